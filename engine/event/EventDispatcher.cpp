@@ -417,6 +417,14 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
             return l->_swallow || event.isStopped();
         });
     }
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) {
+        // A claimant that was paused or skipped must not keep the finished touch.
+        for (auto* list : {&it->second.fixed, &it->second.sceneGraph}) {
+            for (EventListener* l : *list) {
+                std::erase(static_cast<EventListenerTouchOneByOne*>(l)->_claimed, touch);
+            }
+        }
+    }
     if (_dispatchDepth == 0) {
         purge();
     }
