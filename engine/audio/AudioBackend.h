@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What AudioPlayer needs from a sound device. Paths arrive resolved. A voice is one playing
+// sound, named by a token the backend picks (never 0). Main thread only.
+class AudioBackend {
+  public:
+    using Voice = std::uint64_t;
+
+    virtual ~AudioBackend() = default;
+
+    virtual const char* getName() const = 0;
+
+    // Loads and decodes the file into the cache; false when missing or undecodable.
+    virtual bool preload(const std::string& path) = 0;
+    // Drops the cached file; voices still playing it are stopped.
+    virtual void uncache(const std::string& path) = 0;
+    virtual void uncacheAll() = 0;
+
+    // Starts the file (loading it first if needed); 0 when it cannot be played.
+    virtual Voice play(const std::string& path, bool loop, float volume) = 0;
+    virtual void stop(Voice voice) = 0;
+    virtual void pause(Voice voice) = 0;
+    virtual void resume(Voice voice) = 0;
+    virtual void setVolume(Voice voice, float volume) = 0;
+
+    // Appends the voices that ended by themselves since the last call.
+    virtual void collectFinished(std::vector<Voice>& out) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/network/TransferOptions.h"
+
+namespace engine {
+
+// What the worker needs to run one request: plain copies, so the worker never touches the
+// reference-counted objects of the main thread.
+struct HttpJob {
+    std::uint64_t id = 0;
+    bool post = false;
+    std::string url;
+    std::string body;
+    std::vector<std::string> headers;
+    TransferOptions options;
+    std::size_t maxResponseBytes = 0;
+};
+
+struct HttpResult {
+    std::uint64_t id = 0;
+    bool transferOk = false;
+    long code = 0;
+    std::vector<char> body;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string error;
+};
+
+// One background thread running every transfer through libcurl's multi interface. `done`
+// runs on that thread for each finished job; cancelled jobs end without it.
+class HttpWorker {
+  public:
+    using Done = std::function<void(HttpResult&&)>;
+
+    explicit HttpWorker(Done done);
+    // Aborts what is still running and joins the thread; no `done` call after it returns.
+    ~HttpWorker();
+    HttpWorker(const HttpWorker&) = delete;
+    HttpWorker& operator=(const HttpWorker&) = delete;
+
+    bool isRunning() const { return _multi != nullptr; }
+    void submit(HttpJob job);
+    void cancel(std::uint64_t id);
+
+  private:
+    struct Transfer;
+
+    void run();
+    void start(HttpJob&& job);
+    void finish(void* easy, int code);
+
+    Done _done;
+    void* _multi = nullptr;
+    std::mutex _mutex;
+    std::vector<HttpJob> _incoming;
+    std::vector<std::uint64_t> _cancelled;
+    bool _stop = false;
+    std::unordered_map<void*, std::unique_ptr<Transfer>> _transfers;  // worker thread only
+    std::thread _thread;
+};
+
+}  // namespace engine

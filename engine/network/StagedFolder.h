@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// A work folder beside a target folder ("<target>.staging"). What is built there reaches the
+// target only through commit(); a staging folder never committed is removed again, so the
+// target never holds a half-finished result.
+class StagedFolder {
+  public:
+    explicit StagedFolder(const std::filesystem::path& target);
+    ~StagedFolder();
+    StagedFolder(const StagedFolder&) = delete;
+    StagedFolder& operator=(const StagedFolder&) = delete;
+
+    // Makes a fresh, empty staging folder (and the target's parents).
+    bool prepare(std::string& error);
+    const std::filesystem::path& getPath() const { return _staging; }
+    const std::filesystem::path& getTarget() const { return _target; }
+
+    // Moves the staged content into the target: a rename when the target is missing or
+    // empty, else entry by entry, replacing what is there under the same names.
+    bool commit(std::string& error);
+
+    // "<dir>/<name>" for a target folder path that may end with a separator.
+    static std::filesystem::path normalise(const std::filesystem::path& folder);
+
+  private:
+    std::filesystem::path _target;
+    std::filesystem::path _staging;
+    bool _prepared = false;
+};
+
+}  // namespace engine

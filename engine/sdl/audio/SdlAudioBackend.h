@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+// Makes AudioPlayer use SDL2_mixer from its first use on. The desktop host calls this once at
+// start-up, before anything plays; when no audio device opens (SDL's dummy driver counts as
+// one) the player falls back to silence by itself.
+void installSdlAudio();
+
+// Sound through SDL2_mixer: every file (MP3, OGG, WAV, ...) is decoded whole into a chunk and
+// played on a mixer channel; channels are added when all are busy.
+class SdlAudioBackend : public AudioBackend {
+  public:
+    // Null when the audio subsystem or device cannot be opened.
+    static std::unique_ptr<SdlAudioBackend> open();
+    ~SdlAudioBackend() override;
+    SdlAudioBackend(const SdlAudioBackend&) = delete;
+    SdlAudioBackend& operator=(const SdlAudioBackend&) = delete;
+
+    const char* getName() const override { return "sdl"; }
+
+    bool preload(const std::string& path) override;
+    void uncache(const std::string& path) override;
+    void uncacheAll() override;
+
+    Voice play(const std::string& path, bool loop, float volume) override;
+    void stop(Voice voice) override;
+    void pause(Voice voice) override;
+    void resume(Voice voice) override;
+    void setVolume(Voice voice, float volume) override;
+
+    void collectFinished(std::vector<Voice>& out) override;
+
+    // The decoders SDL2_mixer offers for chunks ("MP3", "OGG", "WAVE", ...).
+    static std::vector<std::string> getChunkDecoders();
+
+    static constexpr int INITIAL_CHANNELS = 32;
+    static constexpr int MAX_CHANNELS = 256;
+
+  private:
+    SdlAudioBackend() = default;
+
+    Mix_Chunk* load(const std::string& path);
+    int channelOf(Voice voice) const;
+    void release(Mix_Chunk* chunk);
+
+    std::unordered_map<std::string, Mix_Chunk*> _chunks;
+    std::vector<Voice> _owner;  // voice per mixer channel, 0 when free
+    std::vector<Voice> _ended;
+    Voice _next = 1;
+};
+
+}  // namespace engine
