@@ -18,7 +18,7 @@ bool ActionInterval::initWithDuration(float seconds) {
     _duration = seconds > std::numeric_limits<float>::epsilon()
                     ? seconds
                     : std::numeric_limits<float>::epsilon();
-    _elapsed = 0.f;
+    _elapsed = 0.0;
     _firstTick = true;
     _done = false;
     return true;
@@ -26,7 +26,7 @@ bool ActionInterval::initWithDuration(float seconds) {
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
-    _elapsed = 0.f;
+    _elapsed = 0.0;
     _firstTick = true;
     _done = false;
 }
@@ -39,13 +39,12 @@ void ActionInterval::step(float dt) {
     if (_firstTick) {
         // The first frame applies the start value; time counts from the next one.
         _firstTick = false;
-        _elapsed = 0.f;
+        _elapsed = 0.0;
     } else {
         _elapsed += dt;
     }
-    float t = std::clamp(_elapsed / _duration, 0.f, 1.f);
-    update(t);
-    _done = _elapsed >= _duration;
+    _done = _elapsed + TIME_SLACK >= _duration;
+    update(_done ? 1.f : std::clamp(static_cast<float>(_elapsed / _duration), 0.f, 1.f));
 }
 
 void ActionInstant::startWithTarget(Node* target) {

@@ -42,6 +42,10 @@ class Action : public Ref {
 // An action with a length in seconds.
 class FiniteTimeAction : public Action {
   public:
+    // Frame times in float add up a hair short of round durations (60 steps of 1/60 s fall
+    // short of 1 s); a point in time this close counts as reached.
+    static constexpr float TIME_SLACK = 1e-5f;
+
     float getDuration() const { return _duration; }
     void setDuration(float seconds) { _duration = seconds; }
 
@@ -57,10 +61,10 @@ class ActionInterval : public FiniteTimeAction {
     void startWithTarget(Node* target) override;
     bool isDone() const override;
     void step(float dt) override;
-    float getElapsed() const { return _elapsed; }
+    float getElapsed() const { return static_cast<float>(_elapsed); }
 
   protected:
-    float _elapsed = 0.f;
+    double _elapsed = 0.0;
     bool _firstTick = true;
     bool _done = false;
 };
