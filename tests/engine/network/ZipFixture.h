@@ -5,11 +5,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Builds zip files for the tests with libzip, plus byte-level edits that libzip itself
 // would never write (NUL in a name, lying sizes).
 struct ZipEntry {
+    ZipEntry(std::string entryName, std::string bytes = {}, bool compress = true,
+             std::optional<std::uint32_t> mode = std::nullopt)
+        : name(std::move(entryName)), data(std::move(bytes)), deflate(compress), unixMode(mode) {}
+
     std::string name;  // a trailing "/" makes a folder entry
     std::string data;
     bool deflate = true;
