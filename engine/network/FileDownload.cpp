@@ -46,6 +46,18 @@ bool parseContentRange(std::string_view v, std::uint64_t& first, std::uint64_t& 
     return t == "*" || (parseNumber(t, total) && total > last);
 }
 
+// The key goes into one line of the record whatever bytes it holds.
+std::string hex(const std::string& s) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(s.size() * 2);
+    for (unsigned char c : s) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
 int onProgress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* flag = static_cast<const std::atomic<bool>*>(cancel);
     return flag && flag->load() ? 1 : 0;
@@ -195,7 +207,7 @@ void FileDownload::readMeta(std::uint64_t& offset, std::string& validator) const
     std::string key;
     std::error_code ec;
     std::uintmax_t size = fs::file_size(_file, ec);
-    if (!in || !std::getline(in, key) || key != _resumeKey || ec || size == 0) {
+    if (!in || !std::getline(in, key) || key != hex(_resumeKey) || ec || size == 0) {
         discard(_file);
         return;
     }
@@ -217,7 +229,7 @@ bool FileDownload::writeMeta(const HeaderCollector& headers) const {
         validator.clear();
     }
     std::ofstream out(metaPath(), std::ios::binary | std::ios::trunc);
-    out << _resumeKey << '\n' << validator << '\n';
+    out << hex(_resumeKey) << '\n' << validator << '\n';
     return static_cast<bool>(out.flush());
 }
 
