@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// A layer filled with one colour. The drawing backend paints it; the core keeps its state.
+// A layer filled with one colour. The core keeps its state; the drawing backend installs the
+// function that queues its quad (with no backend, nothing is drawn).
 class LayerColor : public Layer {
   public:
     static RefPtr<LayerColor> create();

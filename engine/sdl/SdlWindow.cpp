@@ -1,22 +1,65 @@
 #include "engine/sdl/SdlWindow.h"
 
-#include <GL/gl.h>
 #include <SDL.h>
+
+#include <cstring>
 
 #include "engine/event/Event.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/TextInputTarget.h"
+#include "engine/sdl/render/GlDevice.h"
+#include "engine/sdl/render/GlFunctions.h"
+#include "engine/sdl/render/Graphics.h"
+#include "engine/sdl/render/Renderer.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL drivers (Mesa, EGL) and SDL keep allocations until process exit; they are not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libgallium\nleak:dri\nleak:libLLVM\n"
+           "leak:libSDL2\nleak:libdbus\nleak:libfontconfig\nleak:libX11\nleak:libglapi\n";
+}
+#endif
 
 namespace engine {
 
+namespace {
+
+bool createContext(SDL_Window* window, bool gles, void** context) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    *context = SDL_GL_CreateContext(window);
+    return *context != nullptr;
+}
+
+}  // namespace
+
 SdlWindow::~SdlWindow() {
+    if (Director* d = Director::peekInstance()) {
+        if (d->getRenderer() == _renderer.get()) {
+            d->setRenderer(nullptr);
+            d->setDrawHook(nullptr);
+        }
+    }
+    if (_renderer) {
+        if (Graphics::getInstance()->getGpuRenderer() == _renderer.get()) {
+            Graphics::getInstance()->setGpuRenderer(nullptr);
+        }
+        _renderer.reset();
+    }
+    TextInputTarget::setActive(nullptr);
     if (_context) {
         SDL_GL_DeleteContext(_context);
     }
     if (_window) {
         SDL_DestroyWindow(_window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 bool SdlWindow::open(const std::string& title, int width, int height) {
@@ -24,9 +67,7 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         _error = SDL_GetError();
         return false;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    _videoStarted = true;
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
@@ -34,24 +75,84 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "offscreen") == 0) {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                               height, flags);
     if (!_window) {
         _error = SDL_GetError();
         return false;
     }
-    _context = SDL_GL_CreateContext(_window);
-    if (!_context) {
-        _error = SDL_GetError();
-        return false;
+    if (!createContext(_window, false, &_context)) {
+        _gles = true;
+        if (!createContext(_window, true, &_context)) {
+            _error = SDL_GetError();
+            return false;
+        }
     }
     SDL_GL_SetSwapInterval(1);
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(_window, &w, &h);
-    Director::getInstance()->getOpenGLView()->setFrameSize(
-        {static_cast<float>(w), static_cast<float>(h)});
+    auto device = GlDevice::create(_gles, &_error);
+    if (!device) {
+        return false;
+    }
+    _renderer = std::make_unique<Renderer>(std::move(device));
+    // Typed text flows only while a text box edits.
+    SDL_StopTextInput();
+
+    attachToDirector();
     _lastCounter = SDL_GetPerformanceCounter();
     return true;
+}
+
+void SdlWindow::attachToDirector() {
+    if (!_renderer) {
+        return;
+    }
+    Director* d = Director::getInstance();
+    Graphics* g = Graphics::getInstance();
+    g->setGpuRenderer(_renderer.get());
+    g->attach();
+    d->setRenderer(_renderer.get());
+    d->setDrawHook([this](Renderer* renderer, Scene* scene) { drawFrame(renderer, scene); });
+    updateFrameSize();
+}
+
+void SdlWindow::updateFrameSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(_window, &w, &h);
+    Size size{static_cast<float>(w), static_cast<float>(h)};
+    Director::getInstance()->getOpenGLView()->setFrameSize(size);
+    if (_onResize) {
+        _onResize(size);
+    }
+}
+
+void SdlWindow::drawFrame(Renderer* renderer, Node* scene) {
+    if (!renderer) {
+        if (scene) {
+            scene->visit(nullptr, AffineTransform::IDENTITY, 0);
+        }
+        return;
+    }
+    const View* view = Director::getInstance()->getOpenGLView();
+    RenderTarget screen;
+    screen.width = static_cast<int>(view->getFrameSize().width);
+    screen.height = static_cast<int>(view->getFrameSize().height);
+    screen.viewport = view->getViewportRect();
+    Size design = view->getDesignResolutionSize();
+    screen.world = {0.f, 0.f, design.width, design.height};
+    // The whole frame is cleared, borders included; the scene draws into the design area.
+    RenderTarget full = screen;
+    full.viewport = {0.f, 0.f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    renderer->getDevice()->pushTarget(full);
+    renderer->getDevice()->clear(true, _clearColor, true, 1.f, true, 0);
+    renderer->getDevice()->popTarget();
+    renderer->render(scene, screen, _clearColor);
 }
 
 void SdlWindow::touch(int phase, const Vec2& windowPixels) {
@@ -93,27 +194,70 @@ void SdlWindow::handleEvent(const SDL_Event& e) {
                 touch(2, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             }
             break;
+        case SDL_TEXTINPUT:
+            if (TextInputTarget* target = TextInputTarget::getActive()) {
+                target->insertText(e.text.text);
+            }
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             SDL_Keycode key = e.key.keysym.sym;
+            bool down = e.type == SDL_KEYDOWN;
+            if (TextInputTarget* target = TextInputTarget::getActive()) {
+                // While a text box edits, editing keys belong to it.
+                if (down && key == SDLK_BACKSPACE) {
+                    target->deleteBackward();
+                } else if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) {
+                    target->returnPressed();
+                } else if (down && key == SDLK_ESCAPE) {
+                    TextInputTarget::setActive(nullptr);
+                }
+                break;
+            }
+            if (down && key == SDLK_F12 && !e.key.repeat) {
+                _pendingShot = "screenshot-" + std::to_string(++_shotCounter) + ".png";
+                break;
+            }
             if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK || key == SDLK_BACKSPACE) &&
                 !e.key.repeat) {
-                EventKeyboard event(KeyCode::KEY_BACK, e.type == SDL_KEYDOWN);
+                EventKeyboard event(KeyCode::KEY_BACK, down);
                 Director::getInstance()->getEventDispatcher()->dispatchEvent(&event);
             }
             break;
         }
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                int w = 0, h = 0;
-                SDL_GL_GetDrawableSize(_window, &w, &h);
-                Director::getInstance()->getOpenGLView()->setFrameSize(
-                    {static_cast<float>(w), static_cast<float>(h)});
+                updateFrameSize();
+                Size size = Director::getInstance()->getOpenGLView()->getFrameSize();
+                Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+                    EVENT_WINDOW_RESIZED, &size);
             }
             break;
         default:
             break;
     }
+}
+
+RefPtr<Image> SdlWindow::captureFrame() {
+    if (!_renderer) {
+        return nullptr;
+    }
+    const Size& frame = Director::getInstance()->getOpenGLView()->getFrameSize();
+    RefPtr<Image> image =
+        Image::create(static_cast<int>(frame.width), static_cast<int>(frame.height));
+    if (!image) {
+        return nullptr;
+    }
+    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
+    auto* device = static_cast<GlDevice*>(_renderer->getDevice());
+    device->readPixels(0, 0, image->getWidth(), image->getHeight(), image->getData());
+    image->flipVertically();
+    return image;
+}
+
+bool SdlWindow::saveScreenshot(const std::string& pngPath) {
+    RefPtr<Image> image = captureFrame();
+    return image && image->saveToPng(pngPath);
 }
 
 bool SdlWindow::runFrame() {
@@ -129,12 +273,12 @@ bool SdlWindow::runFrame() {
     float elapsed =
         static_cast<float>(now - _lastCounter) / static_cast<float>(SDL_GetPerformanceFrequency());
     _lastCounter = now;
-
-    const Size& frame = d->getOpenGLView()->getFrameSize();
-    glViewport(0, 0, static_cast<GLsizei>(frame.width), static_cast<GLsizei>(frame.height));
-    glClearColor(0.f, 0.f, 0.f, 1.f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     d->mainLoop(elapsed);
+    if (!_pendingShot.empty()) {
+        std::string path = std::move(_pendingShot);
+        _pendingShot.clear();
+        _lastShotOk = saveScreenshot(path);
+    }
     SDL_GL_SwapWindow(_window);
     return !d->isEnded();
 }

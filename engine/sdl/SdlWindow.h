@@ -1,28 +1,45 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/event/Touch.h"
+#include "engine/sdl/render/Image.h"
 
 struct SDL_Window;
 union SDL_Event;
 
 namespace engine {
 
-// The desktop window with its OpenGL context, and the loop that feeds it input and frames.
+class Node;
+class Renderer;
+
+// The desktop window with its OpenGL context (GL 3.3 core, or GLES 3.0 where that is what
+// the platform offers; RGBA8, 24-bit depth, 8-bit stencil, no multisampling) and the loop
+// that feeds it input and frames. Under SDL's offscreen video driver the window is hidden
+// and the context comes from EGL (Mesa's software rasteriser), so the same code runs
+// headless. The mouse acts as a single touch; Escape and Backspace are the back key.
 class SdlWindow {
   public:
+    // Custom event dispatched when the frame size changed (payload: the new Size in pixels).
+    static constexpr const char* EVENT_WINDOW_RESIZED = "glview_window_resized";
+
     SdlWindow() = default;
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Opens the window (hidden when the video driver is offscreen). False with the reason in
-    // getError() when SDL or the GL context cannot start.
+    // Opens the window and installs the GPU renderer into the Director. False with the
+    // reason in getError() when SDL or the GL context cannot start.
     bool open(const std::string& title, int width, int height);
     const std::string& getError() const { return _error; }
+    bool isGles() const { return _gles; }
+    // Installs the renderer, draw hook and frame size into the current Director (open()
+    // does this; call it again after Director::reset()).
+    void attachToDirector();
 
     // Polls input and runs one director frame; false once the window closed or the director
     // ended.
@@ -30,16 +47,40 @@ class SdlWindow {
     // Runs frames paced to the director's animation interval until the end.
     void run();
 
+    Renderer* getRenderer() const { return _renderer.get(); }
+    // The frame on screen as drawn by the last frame, top row first.
+    RefPtr<Image> captureFrame();
+    // Writes the frame last drawn as PNG.
+    bool saveScreenshot(const std::string& pngPath);
+    // Writes the next frame as PNG once it is drawn (F12 does this too).
+    void requestScreenshot(const std::string& pngPath) { _pendingShot = pngPath; }
+    // Whether the last requested screenshot was written.
+    bool lastScreenshotSucceeded() const { return _lastShotOk; }
+    // Background colour of every frame.
+    void setClearColor(const Color4F& color) { _clearColor = color; }
+    // Also told when the window size changes.
+    void setResizeCallback(std::function<void(const Size&)> cb) { _onResize = std::move(cb); }
+
   private:
     void handleEvent(const SDL_Event& event);
     void touch(int phase, const Vec2& windowPixels);
+    void updateFrameSize();
+    void drawFrame(Renderer* renderer, Node* scene);
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    std::unique_ptr<Renderer> _renderer;
     std::string _error;
+    bool _gles = false;
     bool _quit = false;
+    bool _videoStarted = false;
     RefPtr<Touch> _touch;
     unsigned long long _lastCounter = 0;
+    Color4F _clearColor{0.f, 0.f, 0.f, 1.f};
+    std::string _pendingShot;
+    int _shotCounter = 0;
+    bool _lastShotOk = false;
+    std::function<void(const Size&)> _onResize;
 };
 
 }  // namespace engine

@@ -1,0 +1,448 @@
+#include "engine/sdl/render/GlDevice.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/sdl/render/GLProgram.h"
+#include "engine/sdl/render/GlFunctions.h"
+#include "engine/sdl/render/Graphics.h"
+#include "engine/sdl/render/RenderTargetStorage.h"
+#include "engine/sdl/render/ShaderCache.h"
+#include "engine/sdl/render/Texture2D.h"
+
+namespace engine {
+
+namespace {
+
+std::uint64_t s_generation = 0;
+GlDevice* s_live = nullptr;
+unsigned s_boundTexture = 0;
+unsigned s_boundProgram = 0;
+
+void releaseTexture(unsigned name, std::uint64_t generation) {
+    if (s_live && generation == s_generation) {
+        if (s_boundTexture == name) {
+            s_boundTexture = 0;
+        }
+        gl::DeleteTextures(1, &name);
+    }
+}
+
+void releaseProgram(unsigned name, std::uint64_t generation) {
+    if (s_live && generation == s_generation) {
+        if (s_boundProgram == name) {
+            s_boundProgram = 0;
+            gl::UseProgram(0);
+        }
+        gl::DeleteProgram(name);
+    }
+}
+
+void releaseTarget(const RenderTargetStorage::GpuHandle& handle) {
+    if (s_live && handle.generation == s_generation) {
+        gl::DeleteFramebuffers(1, &handle.framebuffer);
+        gl::DeleteRenderbuffers(1, &handle.depthStencil);
+    }
+}
+
+unsigned compileShader(GLenum type, const std::string& source, bool gles, std::string* log) {
+    std::string full = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
+    full += source;
+    unsigned shader = gl::CreateShader(type);
+    const char* text = full.c_str();
+    gl::ShaderSource(shader, 1, &text, nullptr);
+    gl::CompileShader(shader);
+    GLint ok = 0;
+    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char buffer[1024] = {};
+        gl::GetShaderInfoLog(shader, sizeof buffer - 1, nullptr, buffer);
+        *log = buffer;
+        gl::DeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+// Column-major orthographic projection of `world` onto clip space.
+void ortho(const Rect& world, float* m) {
+    for (int i = 0; i < 16; ++i) {
+        m[i] = 0.f;
+    }
+    float w = world.size.width != 0.f ? world.size.width : 1.f;
+    float h = world.size.height != 0.f ? world.size.height : 1.f;
+    m[0] = 2.f / w;
+    m[5] = 2.f / h;
+    m[10] = 1.f;
+    m[12] = -1.f - 2.f * world.origin.x / w;
+    m[13] = -1.f - 2.f * world.origin.y / h;
+    m[15] = 1.f;
+}
+
+constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+}  // namespace
+
+std::uint64_t GlDevice::currentGeneration() {
+    return s_generation;
+}
+
+std::unique_ptr<GlDevice> GlDevice::create(bool gles, std::string* error) {
+    const char* missing = nullptr;
+    if (!gl::load(&missing)) {
+        if (error) {
+            *error = std::string("missing GL entry point ") + (missing ? missing : "");
+        }
+        return nullptr;
+    }
+    return std::unique_ptr<GlDevice>(new GlDevice(gles));
+}
+
+GlDevice::GlDevice(bool gles) : _gles(gles), _generation(++s_generation) {
+    s_live = this;
+    s_boundTexture = 0;
+    s_boundProgram = 0;
+    Texture2D::setGpuReleaser(&releaseTexture);
+    GLProgram::setGpuReleaser(&releaseProgram);
+    RenderTargetStorage::setGpuReleaser(&releaseTarget);
+
+    gl::GenVertexArrays(1, &_vao);
+    gl::BindVertexArray(_vao);
+    gl::GenBuffers(1, &_vbo);
+    gl::GenBuffers(1, &_ibo);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _vbo);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    gl::EnableVertexAttribArray(GLProgram::ATTRIB_POSITION);
+    gl::VertexAttribPointer(GLProgram::ATTRIB_POSITION, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, x)));
+    gl::EnableVertexAttribArray(GLProgram::ATTRIB_COLOR);
+    gl::VertexAttribPointer(GLProgram::ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    gl::EnableVertexAttribArray(GLProgram::ATTRIB_TEX_COORD);
+    gl::VertexAttribPointer(GLProgram::ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
+                            reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    gl::Enable(GL_BLEND);
+    gl::Disable(GL_DEPTH_TEST);
+    gl::Disable(GL_CULL_FACE);
+    gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+}
+
+GlDevice::~GlDevice() {
+    gl::DeleteBuffers(1, &_vbo);
+    gl::DeleteBuffers(1, &_ibo);
+    gl::DeleteVertexArrays(1, &_vao);
+    if (s_live == this) {
+        s_live = nullptr;
+    }
+}
+
+bool GlDevice::ensureProgram(GLProgram* program) {
+    auto& gpu = program->gpu();
+    if (gpu.name && gpu.generation == _generation) {
+        return true;
+    }
+    if (gpu.failed && gpu.generation == _generation) {
+        return false;
+    }
+    gpu = {};
+    gpu.generation = _generation;
+    std::string log;
+    unsigned vs = compileShader(GL_VERTEX_SHADER, program->getVertexSource(), _gles, &log);
+    unsigned fs =
+        vs ? compileShader(GL_FRAGMENT_SHADER, program->getFragmentSource(), _gles, &log) : 0;
+    if (!vs || !fs) {
+        if (vs) {
+            gl::DeleteShader(vs);
+        }
+        gpu.failed = true;
+        return false;
+    }
+    unsigned name = gl::CreateProgram();
+    gl::AttachShader(name, vs);
+    gl::AttachShader(name, fs);
+    gl::BindAttribLocation(name, GLProgram::ATTRIB_POSITION, GLProgram::ATTRIBUTE_NAME_POSITION);
+    gl::BindAttribLocation(name, GLProgram::ATTRIB_COLOR, GLProgram::ATTRIBUTE_NAME_COLOR);
+    gl::BindAttribLocation(name, GLProgram::ATTRIB_TEX_COORD, GLProgram::ATTRIBUTE_NAME_TEX_COORD);
+    gl::LinkProgram(name);
+    gl::DeleteShader(vs);
+    gl::DeleteShader(fs);
+    GLint ok = 0;
+    gl::GetProgramiv(name, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        gl::DeleteProgram(name);
+        gpu.failed = true;
+        return false;
+    }
+    gpu.name = name;
+    gpu.mvp = gl::GetUniformLocation(name, "u_MVPMatrix");
+    gpu.mv = gl::GetUniformLocation(name, "u_MVMatrix");
+    gpu.texture = gl::GetUniformLocation(name, "u_texture");
+    gpu.alphaThreshold = gl::GetUniformLocation(name, "u_alphaThreshold");
+    return true;
+}
+
+void GlDevice::bindTexture(Texture2D* texture) {
+    auto& gpu = texture->gpu();
+    bool fresh = false;
+    if (!gpu.name || gpu.generation != _generation) {
+        gpu = {};
+        gl::GenTextures(1, &gpu.name);
+        gpu.generation = _generation;
+        fresh = true;
+    }
+    if (fresh || s_boundTexture != gpu.name) {
+        gl::BindTexture(GL_TEXTURE_2D, gpu.name);
+        s_boundTexture = gpu.name;
+    }
+    if (fresh || gpu.uploadedVersion != texture->getContentVersion()) {
+        Image* image = texture->getImage();
+        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0,
+                       GL_RGBA, GL_UNSIGNED_BYTE, image->getData());
+        gpu.uploadedVersion = texture->getContentVersion();
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        fresh = true;
+    }
+    if (fresh || gpu.filterLinear != texture->isLinearFiltered()) {
+        GLint filter = texture->isLinearFiltered() ? GL_LINEAR : GL_NEAREST;
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        gpu.filterLinear = texture->isLinearFiltered();
+    }
+}
+
+void GlDevice::setVertices(const Vertex* vertices, std::size_t count) {
+    gl::BindVertexArray(_vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _vbo);
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices,
+                   GL_STREAM_DRAW);
+}
+
+void GlDevice::drawTriangles(const std::uint32_t* indices, std::size_t count,
+                             const DrawState& state) {
+    if (_targets.empty() || count == 0) {
+        return;
+    }
+    GLProgram* program = state.program;
+    bool alphaTest = _writingStencil && _stencilAlphaThreshold < 1.f;
+    if (alphaTest) {
+        program = Graphics::getInstance()->getShaderCache()->getGLProgram(
+            GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MVP);
+    }
+    if (!program || !ensureProgram(program)) {
+        return;
+    }
+    auto& gpu = program->gpu();
+    if (s_boundProgram != gpu.name) {
+        gl::UseProgram(gpu.name);
+        s_boundProgram = gpu.name;
+    }
+    const TargetState& target = _targets.back();
+    if (gpu.mvp >= 0) {
+        gl::UniformMatrix4fv(gpu.mvp, 1, GL_FALSE, target.projection);
+    }
+    if (gpu.mv >= 0) {
+        gl::UniformMatrix4fv(gpu.mv, 1, GL_FALSE, kIdentity);
+    }
+    if (gpu.texture >= 0) {
+        gl::Uniform1i(gpu.texture, 0);
+    }
+    if (gpu.alphaThreshold >= 0) {
+        gl::Uniform1f(gpu.alphaThreshold, _stencilAlphaThreshold);
+    }
+    gl::ActiveTexture(GL_TEXTURE0);
+    bindTexture(state.texture);
+    if (!(_blend == state.blend)) {
+        gl::BlendFunc(state.blend.src, state.blend.dst);
+        _blend = state.blend;
+    }
+    gl::BindVertexArray(_vao);
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(std::uint32_t)),
+                   indices, GL_STREAM_DRAW);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+}
+
+void GlDevice::ensureFramebuffer(RenderTargetStorage* storage) {
+    auto& gpu = storage->gpu();
+    if (gpu.framebuffer && gpu.generation == _generation) {
+        return;
+    }
+    gpu = {};
+    gpu.generation = _generation;
+    Texture2D* color = storage->getColor();
+    bindTexture(color);
+    gl::GenFramebuffers(1, &gpu.framebuffer);
+    gl::GenRenderbuffers(1, &gpu.depthStencil);
+    gl::BindRenderbuffer(GL_RENDERBUFFER, gpu.depthStencil);
+    gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, storage->getWidth(),
+                            storage->getHeight());
+    gl::BindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    gl::FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color->gpu().name,
+                             0);
+    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                gpu.depthStencil);
+    unsigned framebuffer = gpu.framebuffer;
+    std::uint64_t generation = _generation;
+    int w = storage->getWidth();
+    int h = storage->getHeight();
+    // GPU drawing reaches the CPU copy only when someone asks for the pixels.
+    color->setGpuReadback([framebuffer, generation, w, h](Image& image) {
+        if (!s_live || s_generation != generation || image.getWidth() != w ||
+            image.getHeight() != h) {
+            return;
+        }
+        GLint previous = 0;
+        gl::GetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+        gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl::ReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, image.getData());
+        gl::BindFramebuffer(GL_FRAMEBUFFER, static_cast<unsigned>(previous));
+    });
+}
+
+void GlDevice::applyTarget(const TargetState& state) {
+    gl::BindFramebuffer(GL_FRAMEBUFFER, state.framebuffer);
+    const Rect& v = state.target.viewport;
+    gl::Viewport(static_cast<GLint>(std::lround(v.origin.x)),
+                 static_cast<GLint>(std::lround(v.origin.y)),
+                 static_cast<GLsizei>(std::lround(v.size.width)),
+                 static_cast<GLsizei>(std::lround(v.size.height)));
+    _writingStencil = false;
+    applyContentStencil(state);
+}
+
+void GlDevice::applyContentStencil(const TargetState& state) {
+    gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl::StencilMask(0);
+    std::size_t levels = 0;
+    for (const Clip& c : state.clips) {
+        if (c.active) {
+            ++levels;
+        }
+    }
+    if (levels == 0) {
+        gl::Disable(GL_STENCIL_TEST);
+        return;
+    }
+    GLuint mask = (1u << levels) - 1u;
+    gl::Enable(GL_STENCIL_TEST);
+    gl::StencilFunc(GL_EQUAL, static_cast<GLint>(mask), mask);
+    gl::StencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GlDevice::pushTarget(const RenderTarget& target) {
+    TargetState state;
+    state.target = target;
+    if (target.storage) {
+        ensureFramebuffer(target.storage);
+        state.framebuffer = target.storage->gpu().framebuffer;
+        target.storage->getColor()->markGpuContentChanged();
+    }
+    ortho(target.world, state.projection);
+    _targets.push_back(state);
+    applyTarget(_targets.back());
+}
+
+void GlDevice::popTarget() {
+    if (_targets.empty()) {
+        return;
+    }
+    _targets.pop_back();
+    if (!_targets.empty()) {
+        applyTarget(_targets.back());
+    }
+}
+
+void GlDevice::clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
+                     int stencilValue) {
+    GLbitfield bits = 0;
+    if (color) {
+        gl::ColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        gl::ClearColor(rgba.r, rgba.g, rgba.b, rgba.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depth) {
+        gl::DepthMask(GL_TRUE);
+        gl::ClearDepthf(depthValue);
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (stencil) {
+        gl::StencilMask(0xff);
+        gl::ClearStencil(stencilValue);
+        bits |= GL_STENCIL_BUFFER_BIT;
+    }
+    if (bits) {
+        gl::Clear(bits);
+    }
+    if (!_targets.empty()) {
+        applyContentStencil(_targets.back());
+    }
+}
+
+void GlDevice::readPixels(int x, int y, int width, int height, std::uint8_t* out) {
+    gl::ReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out);
+}
+
+Color4B GlDevice::readPixel(int x, int y) {
+    std::uint8_t p[4] = {0, 0, 0, 0};
+    if (!_targets.empty() && x >= 0 && y >= 0 && x < _targets.back().target.width &&
+        y < _targets.back().target.height) {
+        readPixels(x, y, 1, 1, p);
+    }
+    return {p[0], p[1], p[2], p[3]};
+}
+
+void GlDevice::clipBegin(bool inverted, float alphaThreshold) {
+    if (_targets.empty()) {
+        return;
+    }
+    TargetState& state = _targets.back();
+    std::size_t levels = 0;
+    for (const Clip& c : state.clips) {
+        if (c.active) {
+            ++levels;
+        }
+    }
+    Clip clip;
+    clip.inverted = inverted;
+    clip.active = levels < 8;
+    state.clips.push_back(clip);
+    if (!clip.active) {
+        return;
+    }
+    GLuint bit = 1u << levels;
+    gl::Enable(GL_STENCIL_TEST);
+    // Start this level's bit as "outside" (0), or "inside" (1) when inverted.
+    gl::StencilMask(bit);
+    gl::ClearStencil(inverted ? 0xff : 0);
+    gl::Clear(GL_STENCIL_BUFFER_BIT);
+    // Every stencil fragment fails the test and so marks (or unmarks) the bit; no colour.
+    gl::StencilFunc(GL_NEVER, static_cast<GLint>(bit), bit);
+    gl::StencilOp(inverted ? GL_ZERO : GL_REPLACE, GL_KEEP, GL_KEEP);
+    gl::ColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    _writingStencil = true;
+    _stencilAlphaThreshold = alphaThreshold;
+}
+
+void GlDevice::clipContent() {
+    if (_targets.empty()) {
+        return;
+    }
+    _writingStencil = false;
+    _stencilAlphaThreshold = 1.f;
+    applyContentStencil(_targets.back());
+}
+
+void GlDevice::clipEnd() {
+    if (_targets.empty() || _targets.back().clips.empty()) {
+        return;
+    }
+    _targets.back().clips.pop_back();
+    _writingStencil = false;
+    _stencilAlphaThreshold = 1.f;
+    applyContentStencil(_targets.back());
+}
+
+}  // namespace engine

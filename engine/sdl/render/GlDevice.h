@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/render/RenderDevice.h"
+
+namespace engine {
+
+// Draws on the GPU through the GL context current on this thread (GL 3.3 core, or GLES 3.0:
+// only calls and shader features both have are used).
+class GlDevice : public RenderDevice {
+  public:
+    // Needs a current context. Null (with the reason in `error`) when entry points are
+    // missing.
+    static std::unique_ptr<GlDevice> create(bool gles, std::string* error);
+    ~GlDevice() override;
+
+    bool isGpu() const override { return true; }
+    void setVertices(const Vertex* vertices, std::size_t count) override;
+    void drawTriangles(const std::uint32_t* indices, std::size_t count,
+                       const DrawState& state) override;
+    void pushTarget(const RenderTarget& target) override;
+    void popTarget() override;
+    void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
+               int stencilValue) override;
+    Color4B readPixel(int x, int y) override;
+    void clipBegin(bool inverted, float alphaThreshold) override;
+    void clipContent() override;
+    void clipEnd() override;
+
+    // Reads a rectangle of the current target, bottom row first, RGBA.
+    void readPixels(int x, int y, int width, int height, std::uint8_t* out);
+    // The context the device's objects belong to; bumped for every new device.
+    static std::uint64_t currentGeneration();
+
+  private:
+    struct Clip {
+        bool inverted = false;
+        bool active = true;  // false past the stencil's 8 levels
+    };
+    struct TargetState {
+        RenderTarget target;
+        unsigned framebuffer = 0;
+        float projection[16] = {};
+        std::vector<Clip> clips;
+    };
+
+    explicit GlDevice(bool gles);
+    bool ensureProgram(GLProgram* program);
+    void bindTexture(Texture2D* texture);
+    void ensureFramebuffer(RenderTargetStorage* storage);
+    void applyTarget(const TargetState& state);
+    void applyContentStencil(const TargetState& state);
+
+    bool _gles;
+    std::uint64_t _generation;
+    unsigned _vao = 0;
+    unsigned _vbo = 0;
+    unsigned _ibo = 0;
+    std::vector<TargetState> _targets;
+    GLProgram* _program = nullptr;
+    Texture2D* _texture = nullptr;
+    BlendFunc _blend{0xffffffffu, 0xffffffffu};
+    bool _writingStencil = false;
+    float _stencilAlphaThreshold = 1.f;
+};
+
+}  // namespace engine
