@@ -1,0 +1,18 @@
+#include "server/Clock.h"
+
+#include <chrono>
+
+namespace server {
+
+Clock::Clock(Source source) : _source(std::move(source)) {}
+
+std::int64_t Clock::now() const {
+    return _source ? _source() : systemNow();
+}
+
+std::int64_t Clock::systemNow() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace server

@@ -1,0 +1,215 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "protocol/WireEnvelope.h"
+#include "protocol/WireParams.h"
+#include "server/CommandDispatcher.h"
+#include "server/ContentServer.h"
+#include "server/FaultInjector.h"
+#include "server/SessionStore.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kMaxRequestBytes = 1024 * 1024;
+
+std::string statusAnswer(int status) {
+    return "{\"packet_status\":" + std::to_string(status) + "}";
+}
+
+}  // namespace
+
+struct GameServer::Impl {
+    ServerConfig config;
+    std::mutex lifecycle;
+    std::unique_ptr<CommandDispatcher> dispatcher;
+    std::unique_ptr<FaultInjector> faults;
+    std::unique_ptr<ContentServer> content;
+    std::unique_ptr<httplib::Server> http;
+    std::thread thread;
+    std::atomic<int> port{0};
+    std::atomic<bool> running{false};
+
+    bool secure() const { return !config.tlsCertFile.empty() && !config.tlsKeyFile.empty(); }
+
+    std::string baseUrl() const {
+        std::string host = config.bindAddress;
+        if (host.empty() || host == "0.0.0.0") {
+            host = "127.0.0.1";
+        } else if (host == "::") {
+            host = "[::1]";
+        } else if (host.find(':') != std::string::npos) {
+            host = "[" + host + "]";
+        }
+        return std::string(secure() ? "https" : "http") + "://" + host + ":" +
+               std::to_string(port.load()) + "/";
+    }
+
+    void answerGame(const httplib::Request& req, httplib::Response& res) {
+        const std::string& key = config.cipherKey;
+        std::optional<std::string> json = protocol::WireEnvelope::openRequestBody(key, req.body);
+        std::optional<protocol::WireParams> params;
+        if (json) {
+            params = protocol::WireParams::parse(*json);
+        }
+        if (!params) {
+            res.status = 400;
+            res.set_content("bad request\n", "text/plain; charset=utf-8");
+            return;
+        }
+        const std::string command = params->get("cmd");
+        FaultKind fault = faults->pick(command);
+        const bool opensSession = command == "mobile/connect" || command == "login";
+        if (fault == FaultKind::Expired && opensSession) {
+            fault = FaultKind::None;  // there is no session to expire yet
+        }
+        std::string answer;
+        switch (fault) {
+            case FaultKind::Status500:
+                answer = statusAnswer(500);
+                break;
+            case FaultKind::HttpError:
+                res.status = 503;
+                res.set_content("unavailable\n", "text/plain; charset=utf-8");
+                return;
+            case FaultKind::Expired:
+                dispatcher->endSession(params->get("sessionkey"));
+                answer = statusAnswer(100);
+                break;
+            default:
+                answer = dispatcher->execute(*params);
+                break;
+        }
+        if (fault == FaultKind::Delay) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(faults->delayMs()));
+        }
+        if (fault == FaultKind::Drop) {
+            // Headers go out, then the connection closes before the body.
+            res.set_content_provider(
+                64, "text/plain",
+                [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        if (fault == FaultKind::Garbage) {
+            res.set_content("%%" + SessionStore::randomHex(24) + "%%", "text/plain");
+            return;
+        }
+        res.set_content(protocol::WireEnvelope::answerBody(key, answer),
+                        "text/plain; charset=utf-8");
+    }
+};
+
+GameServer::GameServer(ServerConfig config) : _impl(std::make_unique<Impl>()) {
+    _impl->config = std::move(config);
+}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+bool GameServer::start(std::string* error) {
+    std::lock_guard<std::mutex> lock(_impl->lifecycle);
+    Impl& m = *_impl;
+    if (m.running) {
+        return true;
+    }
+    const auto fail = [&](const std::string& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        m.http.reset();
+        return false;
+    };
+    try {
+        m.dispatcher = std::make_unique<CommandDispatcher>(m.config);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    m.faults = std::make_unique<FaultInjector>(m.config.faults);
+    if (m.secure()) {
+        auto tls = std::make_unique<httplib::SSLServer>(m.config.tlsCertFile.c_str(),
+                                                        m.config.tlsKeyFile.c_str());
+        if (!tls->is_valid()) {
+            return fail("cannot use the TLS certificate or key");
+        }
+        m.http = std::move(tls);
+    } else {
+        m.http = std::make_unique<httplib::Server>();
+    }
+    httplib::Server& http = *m.http;
+    http.set_payload_max_length(kMaxRequestBytes);
+    http.set_read_timeout(60, 0);
+    http.set_write_timeout(60, 0);
+    http.Post(
+        "/" + std::string(protocol::WireEnvelope::kEndpointPath),
+        [&m](const httplib::Request& req, httplib::Response& res) { m.answerGame(req, res); });
+
+    int port = 0;
+    if (m.config.port == 0) {
+        port = http.bind_to_any_port(m.config.bindAddress);
+    } else if (http.bind_to_port(m.config.bindAddress, m.config.port)) {
+        port = m.config.port;
+    }
+    if (port <= 0) {
+        return fail("cannot listen on " + m.config.bindAddress + ":" +
+                    std::to_string(m.config.port));
+    }
+    m.port = port;
+    const std::string contentBase =
+        m.config.publicBaseUrl.empty() ? m.baseUrl() : m.config.publicBaseUrl;
+    m.content = std::make_unique<ContentServer>(m.config.contentDir, contentBase);
+    m.content->install(http);
+    m.running = true;
+    m.thread = std::thread([&http] { http.listen_after_bind(); });
+    return true;
+}
+
+void GameServer::stop() {
+    std::lock_guard<std::mutex> lock(_impl->lifecycle);
+    Impl& m = *_impl;
+    if (!m.running) {
+        return;
+    }
+    m.http->stop();
+    if (m.thread.joinable()) {
+        m.thread.join();
+    }
+    m.http.reset();
+    m.content.reset();
+    m.dispatcher.reset();
+    m.running = false;
+    m.port = 0;
+}
+
+bool GameServer::isRunning() const {
+    return _impl->running;
+}
+
+int GameServer::port() const {
+    return _impl->port;
+}
+
+std::string GameServer::baseUrl() const {
+    return _impl->baseUrl();
+}
+
+int GameServer::addAdminGift(const GiftStore::AdminGift& gift) {
+    std::lock_guard<std::mutex> lock(_impl->lifecycle);
+    if (!_impl->dispatcher) {
+        return -1;
+    }
+    try {
+        return _impl->dispatcher->addAdminGift(gift);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+}  // namespace server

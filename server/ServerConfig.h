@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/Clock.h"
+#include "server/FaultPlan.h"
+
+namespace server {
+
+// Everything the game and content server start with.
+struct ServerConfig {
+    std::string bindAddress = "127.0.0.1";
+    int port = 0;  // 0 picks a free port
+    // The SQLite file; ":memory:" keeps everything in memory for the life of the server.
+    std::string databasePath = ":memory:";
+    // The folder served to the downloader ("mobile/...", "images/posting/...", "photos/...");
+    // empty serves no files.
+    std::string contentDir;
+    // The cipher key text; it must match the game's.
+    std::string cipherKey;
+    // The store's public key (PEM); without it every store purchase is refused.
+    std::string storeVerifyKeyPem;
+    // Both set: HTTPS with this certificate chain and key (PEM files).
+    std::string tlsCertFile;
+    std::string tlsKeyFile;
+    // The city pack version announced at connect; empty takes the newest four-digit folder
+    // under contentDir/mobile, else "0006".
+    std::string resourceVersion;
+    // Where share pages point for pictures; empty uses this server's own address.
+    std::string publicBaseUrl;
+    int sessionTtlSeconds = 1800;
+    // Faults to inject into answers, for tests; off by default.
+    FaultPlan faults;
+    // Seeds the generated opponents; 0 seeds from the system.
+    std::uint64_t seed = 0;
+    Clock::Source clock;
+};
+
+}  // namespace server

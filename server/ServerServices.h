@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "protocol/ReceiptVerifier.h"
+#include "server/Database.h"
+
+namespace server {
+
+// What every command may reach besides its own request. Used under the dispatcher's lock.
+struct ServerServices {
+    Database& db;
+    std::optional<protocol::ReceiptVerifier> receiptVerifier;
+    std::mt19937_64 rng;
+    std::string resourceVersion;
+    int sessionTtlSeconds = 1800;
+};
+
+}  // namespace server

@@ -1,0 +1,202 @@
+#include "server/ShopCommands.h"
+
+#include <algorithm>
+
+#include "protocol/StoreReceipt.h"
+#include "server/Catalogue.h"
+#include "server/GameRules.h"
+#include "server/PlayerStore.h"
+#include "server/ProfileWriter.h"
+#include "server/Statement.h"
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kMaxPaymentId = 256;
+constexpr int kLifeShopAd = 1;
+constexpr int kFreeGiftAd = 2;
+
+void writePurse(CommandContext& ctx, int category) {
+    const Player& me = ctx.me();
+    ctx.answer.set("coin", me.coin);
+    ctx.answer.set("hint", me.hint);
+    ctx.answer.set("life", me.life);
+    ctx.answer.set("lifemax", me.lifeMax);
+    ctx.answer.set("lifeseconds", PlayerStore::lifeSeconds(me, ctx.now));
+    ctx.answer.set("category", category);
+}
+
+// The player who made the purchase under this id, if it was made.
+std::optional<std::int64_t> purchaseOwner(Database& db, const std::string& paymentId) {
+    Statement st(db, "SELECT player_id FROM purchases WHERE payment_id = ?");
+    st.bind(1, paymentId);
+    if (!st.step()) {
+        return std::nullopt;
+    }
+    return st.int64At(0);
+}
+
+void recordPurchase(CommandContext& ctx, const std::string& paymentId, const Product& product,
+                    bool withGems) {
+    Statement st(ctx.db(),
+                 "INSERT INTO purchases (payment_id, player_id, product_id, use_coin, created_at) "
+                 "VALUES (?, ?, ?, ?, ?)");
+    st.bind(1, paymentId)
+        .bind(2, ctx.me().id)
+        .bind(3, product.id)
+        .bind(4, withGems ? 1 : 0)
+        .bind(5, ctx.now);
+    st.run();
+}
+
+}  // namespace
+
+void ShopCommands::registerIn(CommandTable& table) {
+    table.add("payment/postBuyProduct", postBuyProduct);
+    table.add("postAdPlay", postAdPlay);
+    table.add("postAdReward", postAdReward);
+}
+
+void ShopCommands::postBuyProduct(CommandContext& ctx) {
+    const std::string paymentId = ctx.text("payment_id");
+    if (paymentId.empty() || paymentId.size() > kMaxPaymentId) {
+        writePurse(ctx, 0);
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
+    if (ctx.text("usecoin") == "1") {
+        buyWithGems(ctx);
+    } else {
+        buyFromStore(ctx);
+    }
+}
+
+void ShopCommands::buyWithGems(CommandContext& ctx) {
+    Player& me = ctx.me();
+    const std::string paymentId = ctx.text("payment_id");
+    const Product* product = Catalogue::find(ctx.text("product_code"));
+    if (product == nullptr || !Catalogue::isGemProduct(*product)) {
+        writePurse(ctx, 0);
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
+    if (const auto owner = purchaseOwner(ctx.db(), paymentId)) {
+        writePurse(ctx, product->kind);
+        ctx.status(*owner == me.id ? CommandContext::kOk : CommandContext::kRefused);
+        return;
+    }
+    if (me.coin < product->gemPrice) {
+        writePurse(ctx, product->kind);
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
+    me.coin -= product->gemPrice;
+    switch (product->kind) {
+        case Catalogue::kFilms:
+            PlayerStore::addLives(me, product->amount, ctx.now);
+            break;
+        case Catalogue::kHints:
+            PlayerStore::addHints(me, product->amount);
+            break;
+        case Catalogue::kOneMoreChance:
+            me.oneMorePayment += 1;
+            break;
+        default:
+            break;
+    }
+    recordPurchase(ctx, paymentId, *product, true);
+    writePurse(ctx, product->kind);
+    ctx.status(CommandContext::kOk);
+}
+
+void ShopCommands::buyFromStore(CommandContext& ctx) {
+    Player& me = ctx.me();
+    const std::string paymentId = ctx.text("payment_id");
+    const std::string payload = ctx.text("receipt");
+    const auto& verifier = ctx.services.receiptVerifier;
+    // Nothing is granted unless the store's key signed exactly this receipt, and the receipt
+    // names this order, this token and this product.
+    std::optional<protocol::StoreReceipt> receipt;
+    if (verifier && verifier->verify(payload, ctx.text("receiptCipheredPayload"))) {
+        receipt = protocol::StoreReceipt::parse(payload);
+    }
+    const std::string productCode = ctx.text("product_code");
+    const Product* product = receipt ? Catalogue::find(receipt->productId) : nullptr;
+    const bool valid = receipt && product != nullptr && Catalogue::isStoreProduct(*product) &&
+                       receipt->orderId == paymentId &&
+                       receipt->token == ctx.text("signed_request") &&
+                       (productCode.empty() || productCode == receipt->productId);
+    if (!valid) {
+        writePurse(ctx, 0);
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
+    if (const auto owner = purchaseOwner(ctx.db(), paymentId)) {
+        // A restored or replayed order: confirmed, not granted again.
+        writePurse(ctx, product->kind);
+        ctx.status(*owner == me.id ? CommandContext::kOk : CommandContext::kRefused);
+        return;
+    }
+    me.coin += Catalogue::gemsGranted(*product);
+    me.totalPaymentCents += product->dollarCents;
+    recordPurchase(ctx, paymentId, *product, false);
+    writePurse(ctx, product->kind);
+    ctx.status(CommandContext::kOk);
+}
+
+void ShopCommands::postAdPlay(CommandContext& ctx) {
+    const std::optional<std::int64_t> type = ctx.number("adtype");
+    if (type != kLifeShopAd && type != kFreeGiftAd) {
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
+    Statement st(ctx.db(),
+                 "INSERT INTO ad_plays (player_id, ad_type, created_at) VALUES (?, ?, ?)");
+    st.bind(1, ctx.me().id).bind(2, *type).bind(3, ctx.now);
+    st.run();
+    ctx.answer.set("adidx", std::to_string(ctx.db().lastInsertId()));
+    ctx.status(CommandContext::kOk);
+}
+
+void ShopCommands::postAdReward(CommandContext& ctx) {
+    Database& db = ctx.db();
+    Player& me = ctx.me();
+    const std::optional<std::int64_t> type = ctx.number("adtype");
+    const std::optional<std::int64_t> adIdx = ctx.number("adidx");
+    bool usable = false;
+    if (type && adIdx) {
+        Statement st(db,
+                     "SELECT ad_type, created_at, rewarded_at IS NULL FROM ad_plays WHERE id = ? "
+                     "AND player_id = ?");
+        st.bind(1, *adIdx).bind(2, me.id);
+        usable = st.step() && st.int64At(0) == *type &&
+                 ctx.now - st.int64At(1) <= GameRules::kAdIdxLifetimeSeconds && st.intAt(2) != 0;
+    }
+    // Each "adidx" rewards once; a used, foreign or stale one gets no reward keys.
+    if (!usable) {
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
+    int amount = 0;
+    if (*type == kLifeShopAd) {
+        amount = GameRules::kAdLives;
+        PlayerStore::addLives(me, amount, ctx.now);
+    } else {
+        const std::int64_t asked = ctx.number("amount").value_or(1);
+        amount = static_cast<int>(std::clamp<std::int64_t>(asked, 1, GameRules::kAdGemsMax));
+        me.coin += amount;
+    }
+    me.lastAdTime = ctx.now;
+    Statement mark(db, "UPDATE ad_plays SET rewarded_at = ?, amount = ? WHERE id = ?");
+    mark.bind(1, ctx.now).bind(2, amount).bind(3, *adIdx);
+    mark.run();
+    if (*type == kLifeShopAd) {
+        ProfileWriter::writeInfo(ctx.answer, db, me, ctx.now, {});
+    } else {
+        ctx.answer.set("coin", me.coin);
+    }
+    ctx.status(CommandContext::kOk);
+}
+
+}  // namespace server

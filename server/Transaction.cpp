@@ -1,0 +1,24 @@
+#include "server/Transaction.h"
+
+namespace server {
+
+Transaction::Transaction(Database& db) : _db(db) {
+    _db.exec("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (_open) {
+        try {
+            _db.exec("ROLLBACK");
+        } catch (const DatabaseError&) {
+            // The connection rolls back by itself when a statement failed mid-way.
+        }
+    }
+}
+
+void Transaction::commit() {
+    _db.exec("COMMIT");
+    _open = false;
+}
+
+}  // namespace server
