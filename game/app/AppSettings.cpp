@@ -1,0 +1,6 @@
+#include "app/AppSettings.h"
+
+AppSettings* AppSettings::getInstance() {
+    static AppSettings* instance = new AppSettings();
+    return instance;
+}

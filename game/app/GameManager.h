@@ -1,0 +1,86 @@
+#pragma once
+
+#include <vector>
+
+#include "app/SceneType.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class EventCustom;
+class EventDispatcher;
+class EventListenerCustom;
+class Node;
+class Scene;
+}  // namespace engine
+
+// The game's central singleton. This side switches the four scenes and keeps the popups,
+// the progress overlay and the tutorial overlay on the running scene; the server session and
+// loading flows join it in GameManagerSession.cpp.
+class GameManager {
+  public:
+    static constexpr int LAYER_TAG = 10;
+    static constexpr int PROGRESS_TAG = 0;
+    static constexpr int PROGRESS_Z = 10000;
+    static constexpr int TUTORIAL_TAG = 5000;
+    static constexpr int TUTORIAL_Z = 5000;
+    static constexpr int POPUP_Z = 1000;
+    static constexpr int POPUP_TOP_Z = 10000;
+    static constexpr int FIRST_POPUP_TAG = 1000;
+    static constexpr int LAST_POPUP_TAG = 2001;
+
+    static GameManager* getInstance();
+    // Drops the singleton with its listeners, for a clean process state (tests, shutdown).
+    // Call before the director is reset.
+    static void destroyInstance();
+
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
+
+    // --- scenes ------------------------------------------------------------------------
+    // The two ints are not used; callers pass 1, 1.
+    void changeScene(SceneType type, int, int);
+    void changeScene(engine::Scene* scene, SceneType type);
+    // A new scene of that type, not shown; null outside 1..4.
+    engine::RefPtr<engine::Scene> getScene(SceneType type, int, int);
+    engine::Scene* getCurrentScene() const { return currentScene; }
+    SceneType getCurrentSceneType() const { return currentSceneType; }
+
+    // --- popups and overlays ---------------------------------------------------------------
+    // Tags the popup with the next popup tag and adds it to the current scene.
+    void showPopup(engine::Node* popup, bool onTop);
+    void removeAllPopup();
+    void onClosePopupHandler(engine::EventCustom* event);
+    const std::vector<int>& getPopupTags() const { return popupTags; }
+    int getNextPopupTag() const { return nextPopupTag; }
+
+    void showProgress(bool autoHide);
+    void hideProgress();
+    void showTutorial(engine::Node* overlay);
+    void removeTutorial();
+    // Ends the engine's main loop.
+    void endGame();
+
+    // --- session side (GameManagerSession.cpp) ---------------------------------------------
+    void backButtonHandler();
+    void onLoadUserInfo();
+    void onLostConnect();
+    void onLostConnectRetry();
+    // Whether the request queue holds any request.
+    bool hasQueuedRequests() const;
+
+  private:
+    GameManager();
+    ~GameManager();
+
+    // Claims the next popup tag: 1000, 1001, ... 2001, then 1001 ... 2001 again.
+    int takePopupTag();
+    void forgetPopupsOn(engine::Scene* scene);
+
+    SceneType currentSceneType = SCENE_NONE;
+    engine::Scene* currentScene = nullptr;
+    std::vector<int> popupTags;
+    int nextPopupTag = FIRST_POPUP_TAG;
+
+    engine::EventDispatcher* _dispatcher = nullptr;
+    std::vector<engine::EventListenerCustom*> _listeners;
+};
