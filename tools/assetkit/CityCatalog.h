@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "assetkit/Colour.h"
+
+namespace assetkit {
+
+// Shapes the landmark painter knows.
+enum class LandmarkKind {
+    Statue,
+    Skyscraper,
+    Bridge,
+    Fountain,
+    Houses,
+    Tram,
+    Tower,
+    Lattice,
+    Arch,
+    Pyramid,
+    Cathedral,
+    Opera,
+    Needle,
+    ClockTower,
+    Castle,
+    Lighthouse,
+    Palace,
+    Wheel,
+    Dome,
+    Obelisk,
+    Pagoda,
+    Gate,
+    Temple,
+    Colosseum,
+    Mountain,
+    Sail,
+    Wall,
+    Totem
+};
+
+// The eight languages of the text files, in their file order.
+inline constexpr std::array<const char*, 8> kLanguages = {"en", "de", "fr", "es",
+                                                          "pt", "ko", "ja", "zh"};
+
+using Names = std::array<std::string, 8>;
+
+struct Landmark {
+    LandmarkKind kind;
+    Names names;
+    Colour colour;
+};
+
+struct City {
+    int number;
+    std::string flag;
+    Names names;
+    Colour skyTop, skyBottom, ground, accent;
+    std::array<Colour, 3> buildings;
+    std::array<Landmark, 4> landmarks;
+};
+
+class CityCatalog {
+  public:
+    static const std::vector<City>& all();
+    static const City& city(int number);
+    // Landmark stage numbers run on across cities: city e holds 4e-3 .. 4e.
+    static const Landmark& landmark(int number);
+};
+
+}  // namespace assetkit

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "assetkit/CityCatalog.h"
+
+namespace assetkit {
+
+// Draws a landmark standing on the bottom edge of the box (x, y, w, h).
+class LandmarkPainter {
+  public:
+    static void draw(cairo_t* cr, LandmarkKind kind, double x, double y, double w, double h,
+                     const Colour& colour, double outlineWidth);
+
+  private:
+    static void unit(cairo_t* cr, LandmarkKind kind, const Colour& c, double lw);
+    static void unit2(cairo_t* cr, LandmarkKind kind, const Colour& c, double lw);
+};
+
+}  // namespace assetkit

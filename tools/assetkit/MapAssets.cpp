@@ -1,0 +1,407 @@
+#include "assetkit/MapAssets.h"
+
+#include <cmath>
+
+#include "assetkit/CityCatalog.h"
+#include "assetkit/LandmarkPainter.h"
+#include "assetkit/Paint.h"
+#include "assetkit/Rng.h"
+#include "assetkit/UiKit.h"
+
+namespace assetkit {
+
+namespace {
+// The marker loop of the map, relative to the map's centre, y up.
+const int kMarkers[24][2] = {{-61, -170}, {-111, -136}, {-161, -102}, {-211, -68}, {-261, -32},
+                             {-318, 10},  {-262, 58},   {-212, 92},   {-162, 126}, {-112, 160},
+                             {-62, 194},  {-2, 234},    {62, 194},    {111, 160},  {161, 126},
+                             {211, 92},   {261, 58},    {317, 10},    {259, -32},  {209, -68},
+                             {161, -102}, {111, -136},  {62, -170},   {-2, -211}};
+
+void island(Image& img) {
+    cairo_t* cr = img.cr();
+    double w = img.width(), h = img.height();
+    double cx = w / 2, cy = h / 2;
+    auto blob = [&](cairo_t* c, double grow) {
+        Paint::roundRect(c, 20 - grow, 30 - grow, w - 40 + 2 * grow, h - 60 + 2 * grow, 150);
+    };
+    Paint::shadow(
+        img, [&](cairo_t* c) { blob(c, 0); }, 18, 0, 10, 0.35);
+    blob(cr, 8);
+    Paint::vgrad(cr, 0, h, Colour::hex(0xF7E3AF), Colour::hex(0xE3C27E));
+    cairo_fill_preserve(cr);
+    pal::outline.set(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    blob(cr, -10);
+    Paint::radial(cr, cx, cy, w * 0.55, pal::green.lighter(0.35), pal::green.darker(0.05));
+    cairo_fill(cr);
+    Rng rng(99);
+    for (int i = 0; i < 60; ++i) {
+        double x = rng.range(60, w - 60), y = rng.range(60, h - 60);
+        if (std::abs(x - cx) < 170 && std::abs(y - cy) < 90) {
+            continue;
+        }
+        Paint::ellipse(cr, x, y, rng.range(6, 14), rng.range(4, 8));
+        pal::green.darker(0.15).alpha(0.35).set(cr);
+        cairo_fill(cr);
+    }
+    // The road the markers sit on, following the marker loop.
+    cairo_new_path(cr);
+    for (int i = 0; i <= 24; ++i) {
+        const int* m = kMarkers[i % 24];
+        double x = cx + m[0], y = cy - (m[1] + 11);
+        i == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    pal::outline.set(cr);
+    cairo_set_line_width(cr, 34);
+    cairo_stroke_preserve(cr);
+    Colour::hex(0xF2D7A0).set(cr);
+    cairo_set_line_width(cr, 27);
+    cairo_stroke_preserve(cr);
+    const double dash[] = {10, 12};
+    cairo_set_dash(cr, dash, 2, 0);
+    pal::white.alpha(0.8).set(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // A plaza under the city title.
+    Paint::ellipse(cr, cx, cy - 5, 180, 70);
+    Paint::fillStroke(cr, pal::cream.alpha(0.9), pal::outline, 3);
+}
+
+void stageBlock(Image& img, const Colour& c) {
+    cairo_t* cr = img.cr();
+    double w = img.width(), h = img.height();
+    // An isometric slab: top face, front and side faces.
+    const double top[] = {w * 0.5, 6, w - 6, h * 0.36, w * 0.5, h * 0.68, 6, h * 0.36};
+    const double left[] = {6, h * 0.36, w * 0.5, h * 0.68, w * 0.5, h - 6, 6, h * 0.68};
+    const double right[] = {w * 0.5, h * 0.68, w - 6, h * 0.36, w - 6, h * 0.68, w * 0.5, h - 6};
+    Paint::shadow(
+        img,
+        [&](cairo_t* s) {
+            const double all[] = {w * 0.5, 6,     w - 6, h * 0.36, w - 6, h * 0.68,
+                                  w * 0.5, h - 6, 6,     h * 0.68, 6,     h * 0.36};
+            Paint::polygon(s, all, 6);
+        },
+        6, 0, 4, 0.35);
+    Paint::polygon(cr, left, 4);
+    Paint::fillStroke(cr, c.darker(0.3), pal::outline, 3);
+    Paint::polygon(cr, right, 4);
+    Paint::fillStroke(cr, c.darker(0.15), pal::outline, 3);
+    Paint::polygon(cr, top, 4);
+    Paint::vgrad(cr, 6, h * 0.68, c.lighter(0.35), c);
+    cairo_fill_preserve(cr);
+    pal::outline.set(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const double shine[] = {w * 0.5, 14, w * 0.78, h * 0.3, w * 0.5, h * 0.46, w * 0.24, h * 0.3};
+    Paint::polygon(cr, shine, 4);
+    pal::white.alpha(0.25).set(cr);
+    cairo_fill(cr);
+}
+
+void digit(Image& img, int d, bool mirrored) {
+    cairo_t* cr = img.cr();
+    cairo_save(cr);
+    cairo_translate(cr, 55, 55);
+    // The slab's top face leans, so the digits lean with it.
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, mirrored ? 0.25 : -0.25, 0, 1, 0, 0);
+    cairo_transform(cr, &m);
+    TextStyle st;
+    st.face = Face::Display;
+    st.size = 92;
+    st.fill = pal::white;
+    st.outline = pal::outline;
+    st.outlineWidth = 8;
+    FontBook::get().draw(cr, std::to_string(d), 0, 0, st);
+    cairo_restore(cr);
+}
+}  // namespace
+
+void MapAssets::add(AssetList& list) {
+    list.picture("images/episode/bg_map.jpg", 960, 640, "ocean with soft waves and distant isles",
+                 [](Image& img) {
+                     cairo_t* cr = img.cr();
+                     Paint::radial(cr, 480, 320, 620, Colour::hex(0x7FD6F5), Colour::hex(0x2E8FD0));
+                     cairo_paint(cr);
+                     Rng rng(3);
+                     for (int i = 0; i < 70; ++i) {
+                         double x = rng.range(0, 960), y = rng.range(0, 640);
+                         cairo_move_to(cr, x, y);
+                         cairo_curve_to(cr, x + 8, y - 6, x + 16, y - 6, x + 24, y);
+                         pal::white.alpha(0.35).set(cr);
+                         cairo_set_line_width(cr, 3);
+                         cairo_stroke(cr);
+                     }
+                     for (int i = 0; i < 6; ++i) {
+                         double x = rng.range(40, 920), y = rng.range(40, 600);
+                         Paint::ellipse(cr, x, y, rng.range(30, 60), rng.range(16, 30));
+                         Paint::fillStroke(cr, Colour::hex(0xE9CF8F), pal::outline.alpha(0.5), 2);
+                     }
+                 });
+    list.picture("images/episode/bg_episode.png", 780, 560,
+                 "the city's island with the road along the marker loop", island);
+    list.picture("images/episode/road.png", 250, 120, "runway road to the airport", [](Image& img) {
+        cairo_t* cr = img.cr();
+        cairo_move_to(cr, 10, 20);
+        cairo_curve_to(cr, 80, 30, 150, 90, 240, 100);
+        pal::outline.set(cr);
+        cairo_set_line_width(cr, 34);
+        cairo_stroke_preserve(cr);
+        Colour::hex(0x6B6F80).set(cr);
+        cairo_set_line_width(cr, 27);
+        cairo_stroke_preserve(cr);
+        const double dash[] = {12, 10};
+        cairo_set_dash(cr, dash, 2, 0);
+        pal::white.set(cr);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    });
+    addMarkers(list);
+    addPanels(list);
+    addLandmarks(list);
+}
+
+void MapAssets::addMarkers(AssetList& list) {
+    const std::pair<const char*, uint32_t> blocks[] = {{"stage_yellow", 0xFFC83D},
+                                                       {"stage_green", 0x6CC24A},
+                                                       {"stage_pink", 0xFF6FA5},
+                                                       {"stage_ogrange", 0xFF8A2B},
+                                                       {"stage_red", 0xE8474C}};
+    for (const auto& b : blocks) {
+        Colour c = Colour::hex(b.second);
+        list.picture(std::string("images/episode/") + b.first + ".png", 120, 100,
+                     "isometric stage marker slab", [c](Image& img) { stageBlock(img, c); });
+    }
+    list.sheet("images/episode/stage_number.png", 110, 110, 10,
+               "digits 0-9 leaning with the marker's top face",
+               [](Image& img, int f) { digit(img, f, false); });
+    list.sheet("images/episode/stage_number2.png", 110, 110, 10, "digits 0-9 for mirrored markers",
+               [](Image& img, int f) { digit(img, f, true); });
+    list.picture("images/episode/icon_star.png", 24, 24, "star earned on a marker",
+                 [](Image& img) { UiKit::icon(img, Icon::Star, pal::gold, 1.0); });
+    list.picture("images/episode/gift_box.png", 80, 80, "free gift box on a marker",
+                 [](Image& img) { UiKit::icon(img, Icon::Gift, pal::white, 0.95); });
+    list.picture("images/episode/landmark_stone.png", 130, 80, "round stone landmark base",
+                 [](Image& img) {
+                     cairo_t* cr = img.cr();
+                     Paint::ellipse(cr, 65, 50, 60, 26);
+                     Paint::fillStroke(cr, Colour::hex(0x9A8F86), pal::outline, 3);
+                     Paint::ellipse(cr, 65, 40, 60, 26);
+                     Paint::fillStroke(cr, Colour::hex(0xC9C0B5), pal::outline, 3);
+                 });
+    list.picture("images/episode/landmark_stone_clear.png", 130, 80,
+                 "golden ring of a cleared or open landmark base", [](Image& img) {
+                     cairo_t* cr = img.cr();
+                     Paint::ellipse(cr, 65, 40, 52, 21);
+                     pal::gold.set(cr);
+                     cairo_set_line_width(cr, 5);
+                     cairo_stroke(cr);
+                 });
+    list.picture("images/episode/landmark_lock.png", 44, 52, "padlock of a closed landmark",
+                 [](Image& img) { UiKit::icon(img, Icon::Lock, pal::white, 1.0); });
+    list.picture("images/episode/landmark_spot.png", 50, 60, "bobbing marker over an open landmark",
+                 [](Image& img) { UiKit::icon(img, Icon::Pin, pal::red, 1.0); });
+    list.picture("images/episode/landmark_spot_glow.png", 90, 90, "glow behind the landmark marker",
+                 [](Image& img) { UiKit::glow(img, pal::yellow); });
+    for (int me = 0; me < 2; ++me) {
+        Colour c = me ? pal::orange : pal::sky;
+        list.picture(std::string("images/episode/") + (me ? "pointer_me" : "pointer_f") + ".png",
+                     64, 130, "map pin holding the photo, its tip at the marker", [c](Image& img) {
+                         cairo_t* cr = img.cr();
+                         cairo_move_to(cr, 32, 75);
+                         cairo_curve_to(cr, 20, 60, 4, 45, 4, 30);
+                         cairo_arc(cr, 32, 30, 28, M_PI, 2 * M_PI);
+                         cairo_curve_to(cr, 60, 45, 44, 60, 32, 75);
+                         cairo_close_path(cr);
+                         Paint::fillStroke(cr, c, pal::outline, 3);
+                     });
+        list.picture(std::string("images/episode/") +
+                         (me ? "photostroke_me" : "photostroke_friends") + ".png",
+                     58, 58, "ring around the pin's photo", [c](Image& img) {
+                         cairo_t* cr = img.cr();
+                         cairo_arc(cr, 29, 29, 26, 0, 2 * M_PI);
+                         pal::outline.set(cr);
+                         cairo_set_line_width(cr, 5);
+                         cairo_stroke_preserve(cr);
+                         c.lighter(0.3).set(cr);
+                         cairo_set_line_width(cr, 2.5);
+                         cairo_stroke(cr);
+                     });
+    }
+    list.picture("images/episode/photo_friends.png", 52, 52, "photo disc and its stencil",
+                 [](Image& img) { UiKit::disc(img, pal::white, pal::white, 0); });
+    list.picture("images/episode/air.png", 120, 80, "little plane",
+                 [](Image& img) { UiKit::icon(img, Icon::Plane, pal::white, 1.2); });
+    list.picture("images/episode/air_dropshadow.png", 140, 40, "plane shadow",
+                 [](Image& img) { Mascot::shadow(img.cr(), 70, 20, 66, 16); });
+    list.sheet("images/episode/air_bg.png", 213, 150, 4, "airport terminal with blinking lights",
+               [](Image& img, int f) {
+                   cairo_t* cr = img.cr();
+                   Paint::roundRect(cr, 20, 60, 173, 70, 12);
+                   Paint::fillStroke(cr, pal::white.darker(0.05), pal::outline, 3);
+                   Paint::roundRect(cr, 30, 72, 153, 24, 6);
+                   Paint::fillStroke(cr, pal::sky.lighter(0.3), pal::outline, 2);
+                   Paint::roundRect(cr, 140, 20, 30, 44, 6);
+                   Paint::fillStroke(cr, pal::white.darker(0.1), pal::outline, 3);
+                   Paint::roundRect(cr, 132, 8, 46, 18, 6);
+                   Paint::fillStroke(cr, pal::teal, pal::outline, 3);
+                   for (int i = 0; i < 4; ++i) {
+                       cairo_arc(cr, 40 + i * 44, 132, 5, 0, 2 * M_PI);
+                       ((i + f) % 4 == 0 ? pal::yellow : pal::grey).set(cr);
+                       cairo_fill(cr);
+                   }
+               });
+    list.picture("images/episode/depart.png", 150, 50, "departures sign", [](Image& img) {
+        UiKit::plate(img, pal::navy.lighter(0.2), pal::outline, 12, 3);
+        Icons::draw(img.cr(), Icon::Plane, 128, 25, 30);
+    });
+    list.picture("images/episode/icon_arrow.png", 30, 30, "bobbing arrow pointing down",
+                 [](Image& img) {
+                     const double p[] = {4, 6, 26, 6, 15, 26};
+                     Paint::polygon(img.cr(), p, 3);
+                     Paint::fillStroke(img.cr(), pal::yellow, pal::outline, 2.5);
+                 });
+    list.picture("images/episode/coming_soon.png", 200, 90, "coming-soon signpost", [](Image& img) {
+        cairo_t* cr = img.cr();
+        cairo_rectangle(cr, 94, 50, 12, 38);
+        Paint::fillStroke(cr, pal::wood, pal::outline, 3);
+        Paint::roundRect(cr, 6, 6, 188, 50, 12);
+        Paint::fillStroke(cr, pal::wood.lighter(0.2), pal::outline, 3);
+        UiKit::text(img, "COMING SOON", 100, 31, 26, pal::white, pal::outline, 3, Face::Display,
+                    170);
+    });
+}
+
+void MapAssets::addPanels(AssetList& list) {
+    struct R {
+        const char* path;
+        int size;
+        Icon icon;
+        uint32_t bg;
+    };
+    const R round[] = {
+        {"images/panels/icon_leader.png", 90, Icon::Leader, 0x8E5BD8},
+        {"images/panels/icon_map.png", 90, Icon::Map, 0x2EC4B6},
+        {"images/panels/icon_passport.png", 90, Icon::Passport, 0x2F7DE1},
+        {"images/panels/btn_option.png", 64, Icon::Gear, 0x8B4A1F},
+    };
+    for (const R& r : round) {
+        Icon ic = r.icon;
+        Colour bg = Colour::hex(r.bg);
+        list.picture(r.path, r.size, r.size, "round button with an icon",
+                     [ic, bg](Image& img) { UiKit::roundButton(img, bg, ic, pal::white); });
+    }
+    list.picture("images/panels/btn_info.png", 26, 26, "info mark",
+                 [](Image& img) { UiKit::icon(img, Icon::Info, pal::white, 1.0); });
+    list.picture("images/panels/btn_plus.png", 28, 28, "plus button",
+                 [](Image& img) { UiKit::icon(img, Icon::Plus, pal::white, 1.0); });
+    list.picture("images/panels/icon_film.png", 40, 40, "film icon (lives)",
+                 [](Image& img) { UiKit::icon(img, Icon::Film, pal::white, 1.0); });
+    list.picture("images/panels/icon_dia.png", 40, 40, "gem icon",
+                 [](Image& img) { UiKit::icon(img, Icon::Gem, pal::white, 1.0); });
+    list.picture("images/panels/icon_hint.png", 36, 36, "hint icon",
+                 [](Image& img) { UiKit::icon(img, Icon::Hint, pal::white, 1.0); });
+    list.picture("images/panels/top_bar.png", 10, 82, "nine-slice top bar strip", [](Image& img) {
+        cairo_t* cr = img.cr();
+        Paint::vgrad(cr, 0, 82, Colour::hex(0x6B3A1E), Colour::hex(0x8B4A1F));
+        cairo_rectangle(cr, 0, 0, 10, 76);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 76, 10, 6);
+        pal::outline.alpha(0.8).set(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0, 4, 10, 3);
+        pal::white.alpha(0.2).set(cr);
+        cairo_fill(cr);
+    });
+    list.picture("images/panels/cbg_top.png", 172, 46, "counter capsule of the top bar",
+                 [](Image& img) { UiKit::plate(img, Colour::hex(0x3B2010), pal::outline, 20, 3); });
+    list.picture("images/panels/cbg_offer.png", 170, 90, "offer badge of the top panel",
+                 [](Image& img) {
+                     UiKit::button(img, pal::pink, 20);
+                     Icons::draw(img.cr(), Icon::Gift, 22, 45, 40);
+                 });
+    struct O {
+        const char* path;
+        uint32_t colour;
+        Icon icon;
+    };
+    const O offers[] = {{"images/panels/bf_offer_icon.png", 0x2B2B2B, Icon::Gift},
+                        {"images/panels/xmas_offer_icon.png", 0xC0392B, Icon::Gift},
+                        {"images/panels/valentine_offer_icon.png", 0xFF6FA5, Icon::Heart}};
+    for (const O& o : offers) {
+        Colour c = Colour::hex(o.colour);
+        Icon ic = o.icon;
+        list.picture(o.path, 110, 110, "seasonal offer badge",
+                     [c, ic](Image& img) { UiKit::roundButton(img, c, ic, pal::white); });
+    }
+    list.picture("images/panels/cbg_rank.png", 300, 640, "leaderboard column",
+                 [](Image& img) { UiKit::frame(img, pal::purple, Colour::hex(0x2B2450), 24, 12); });
+    list.picture("images/panels/cbg_last_rank.png", 280, 150, "last week's podium plate",
+                 [](Image& img) { UiKit::plate(img, Colour::hex(0x3E3470), pal::outline, 18); });
+    list.picture("images/panels/cbg_list.png", 265, 48, "leaderboard row",
+                 [](Image& img) { UiKit::plate(img, Colour::hex(0x4A3F85), pal::outline, 14, 2); });
+    list.picture("images/panels/cbg_list_me.png", 265, 48, "own leaderboard row", [](Image& img) {
+        UiKit::plate(img, pal::orange.darker(0.1), pal::outline, 14, 2);
+    });
+    list.picture("images/panels/cbg_mylist.png", 280, 50, "own entry plate", [](Image& img) {
+        UiKit::plate(img, pal::orange.darker(0.1), pal::outline, 16, 2);
+    });
+    list.picture("images/panels/icon_rank_bg.png", 36, 36, "rank number badge",
+                 [](Image& img) { UiKit::disc(img, Colour::hex(0x6A5FB0), pal::outline, 2.5); });
+    list.picture("images/panels/photo_cbg.png", 44, 44, "row photo disc and stencil",
+                 [](Image& img) { UiKit::disc(img, pal::white, pal::white, 0); });
+    list.picture("images/panels/last_photo_cbg.png", 60, 60, "podium photo disc and stencil",
+                 [](Image& img) { UiKit::disc(img, pal::white, pal::white, 0); });
+}
+
+void MapAssets::addLandmarks(AssetList& list) {
+    for (int n = 1; n <= 96; ++n) {
+        const Landmark& lm = CityCatalog::landmark(n);
+        std::string name = lm.names[0];
+        list.picture("images/episode/landmark/" + std::to_string(n) + ".png", 110, 120,
+                     "map model of " + name, [lm](Image& img) {
+                         LandmarkPainter::draw(img.cr(), lm.kind, 5, 4, 100, 112, lm.colour, 3);
+                     });
+        list.picture("images/landmark/" + std::to_string(n) + ".png", 220, 200,
+                     "card picture of " + name, [lm](Image& img) {
+                         cairo_t* cr = img.cr();
+                         Paint::roundRect(cr, 4, 4, 212, 192, 22);
+                         Paint::vgrad(cr, 4, 196, pal::sky.lighter(0.3), pal::cream);
+                         cairo_fill_preserve(cr);
+                         pal::outline.set(cr);
+                         cairo_set_line_width(cr, 4);
+                         cairo_stroke(cr);
+                         Paint::ellipse(cr, 110, 176, 90, 14);
+                         pal::green.alpha(0.8).set(cr);
+                         cairo_fill(cr);
+                         LandmarkPainter::draw(cr, lm.kind, 40, 24, 140, 154, lm.colour, 3.5);
+                     });
+    }
+    for (const City& c : CityCatalog::all()) {
+        City city = c;
+        list.picture("images/episode/citymap/" + std::to_string(c.number) + ".jpg", 220, 220,
+                     "postcard of " + c.names[0] + " with its four landmarks", [city](Image& img) {
+                         cairo_t* cr = img.cr();
+                         Paint::vgrad(cr, 0, 220, city.skyTop, city.skyBottom);
+                         cairo_paint(cr);
+                         cairo_arc(cr, 170, 50, 22, 0, 2 * M_PI);
+                         pal::yellow.lighter(0.3).set(cr);
+                         cairo_fill(cr);
+                         const double xs[] = {8, 60, 112, 160};
+                         const double hs[] = {150, 170, 130, 160};
+                         for (int i = 0; i < 4; ++i) {
+                             const Landmark& lm = city.landmarks[static_cast<size_t>(i)];
+                             LandmarkPainter::draw(cr, lm.kind, xs[i], 190 - hs[i], 56, hs[i],
+                                                   lm.colour, 2);
+                         }
+                         cairo_rectangle(cr, 0, 188, 220, 32);
+                         Paint::fillStroke(cr, city.ground, pal::outline, 2);
+                     });
+    }
+}
+
+}  // namespace assetkit
