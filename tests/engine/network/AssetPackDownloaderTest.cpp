@@ -134,7 +134,6 @@ class AssetPackDownloaderTest : public EngineTest {
         events.clear();
         progress.clear();
         EXPECT_TRUE(downloader->checkUpdate());
-        EXPECT_FALSE(downloader->checkUpdate()) << "a second run may not start meanwhile";
         bool ended = pumpUntil([&] { return !downloader->isRunning(); });
         EXPECT_TRUE(ended);
         pumpFor(std::chrono::milliseconds(20));
@@ -366,6 +365,19 @@ TEST_F(AssetPackDownloaderTest, ReleasingTheDownloaderMidRunStopsItSilently) {
     pumpFor(std::chrono::milliseconds(300));
     EXPECT_TRUE(events.empty());
     expectStorageUntouched();
+}
+
+TEST_F(AssetPackDownloaderTest, ASecondCheckWhileOneRunsIsRefused) {
+    mode = Mode::STALL;
+    downloader = make();
+    ASSERT_TRUE(downloader->checkUpdate());
+    ASSERT_TRUE(pumpUntil([&] { return server.seenCount(PACK_PATH) == 1; }));
+    EXPECT_TRUE(downloader->isRunning());
+    EXPECT_FALSE(downloader->checkUpdate());
+    server.releaseStalls();
+    ASSERT_TRUE(pumpUntil([&] { return !downloader->isRunning(); }));
+    EXPECT_EQ(events, std::vector<std::string>{"error 1"});
+    EXPECT_EQ(server.seenCount(PACK_PATH), 1u);
 }
 
 TEST_F(AssetPackDownloaderTest, UnwritableStorageReportsAFileError) {
