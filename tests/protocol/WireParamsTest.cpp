@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "protocol/WireParams.h"
+
+namespace {
+
+using protocol::WireParams;
+
+TEST(WireParamsTest, KeepsOrderAndTakesTheLastCopyOfARepeatedName) {
+    const auto params = WireParams::parse(
+        R"({"cmd":"getUserInfo","maxepisode":"24","sessionkey":"","version":"1","ver":"5",)"
+        R"("api_version":"5","devicetype":"3","sessionkey":"new","version":"1","ver":"5",)"
+        R"("api_version":"5","devicetype":"3"})");
+    ASSERT_TRUE(params.has_value());
+    EXPECT_EQ(params->members().size(), 12u);
+    EXPECT_EQ(params->members().front().first, "cmd");
+    EXPECT_EQ(params->get("sessionkey"), "new");
+    EXPECT_EQ(params->count("api_version"), 2u);
+    EXPECT_EQ(params->get("missing", "fallback"), "fallback");
+    EXPECT_EQ(params->before("sessionkey").toJson(), R"({"cmd":"getUserInfo","maxepisode":"24"})");
+}
+
+TEST(WireParamsTest, WritesCompactJsonWithUtf8PassedThrough) {
+    WireParams params;
+    params.add("cmd", "postNickName");
+    params.add("nickname", "Zoë \"漢\"\n");
+    EXPECT_EQ(params.toJson(), "{\"cmd\":\"postNickName\",\"nickname\":\"Zoë \\\"漢\\\"\\n\"}");
+    EXPECT_EQ(WireParams::parse(params.toJson())->get("nickname"), "Zoë \"漢\"\n");
+}
+
+TEST(WireParamsTest, ReadsOtherValuesAsTheirTextAndRefusesNonObjects) {
+    const auto params = WireParams::parse(R"({"n":12,"b":true,"o":{"a":[1]}})");
+    ASSERT_TRUE(params.has_value());
+    EXPECT_EQ(params->get("n"), "12");
+    EXPECT_EQ(params->get("b"), "true");
+    EXPECT_EQ(params->get("o"), R"({"a":[1]})");
+    for (const std::string& bad : {std::string("[]"), std::string("\"x\""), std::string("{"),
+                                   std::string(""), std::string(200000, '[')}) {
+        EXPECT_FALSE(WireParams::parse(bad).has_value());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "server/ServerHarness.h"
+
+namespace servertest {
+namespace {
+
+TEST(SessionTest, ConnectOpensASessionThatEveryOtherCommandNeeds) {
+    ServerHarness harness;
+    TestClient c = harness.client();
+    const TestClient::Reply connect = c.connect("device-a");
+    ASSERT_EQ(connect.status(), 0) << connect.json;
+    EXPECT_EQ(connect.textOf("sessionkey").size(), 32u);
+    EXPECT_EQ(connect.textOf("sessionkey").find_first_not_of("0123456789abcdef"),
+              std::string::npos);
+    EXPECT_NE(connect.textOf("useridx"), "<missing>");
+    EXPECT_EQ(connect.intOf("stage"), 0);
+    EXPECT_EQ(connect.textOf("resource_version"), "0007");  // the newest pack folder
+
+    EXPECT_EQ(c.call("getUserInfo").status(), 0);
+    const std::string key = c.sessionKey;
+    for (const char* bad : {"", "00000000000000000000000000000000", "' OR '1'='1"}) {
+        c.sessionKey = bad;
+        EXPECT_EQ(c.call("getUserInfo").status(), 100) << bad;
+    }
+    c.sessionKey = key;
+    EXPECT_EQ(c.call("getUserInfo").status(), 0);
+
+    // The same device comes back as the same player, under a new key.
+    TestClient again = harness.client();
+    EXPECT_EQ(again.connect("device-a").textOf("useridx"), connect.textOf("useridx"));
+    EXPECT_NE(again.sessionKey, key);
+    EXPECT_EQ(c.call("getUserInfo").status(), 100);  // one live session per player
+}
+
+TEST(SessionTest, SessionsExpireAfterAnIdleStretchAndStayAliveWhileUsed) {
+    ServerHarness harness([](server::ServerConfig& config) { config.sessionTtlSeconds = 600; });
+    TestClient c = harness.player("device-b");
+    for (int i = 0; i < 4; ++i) {
+        harness.advance(500);
+        EXPECT_EQ(c.call("getUserInfo").status(), 0) << i;
+    }
+    harness.advance(601);
+    EXPECT_EQ(c.call("getUserInfo").status(), 100);
+    EXPECT_EQ(c.call("getUserInfo").status(), 100);
+    c.connect("device-b");
+    EXPECT_EQ(c.call("getUserInfo").status(), 0);
+}
+
+TEST(SessionTest, SocialAccountsLogInWithTheirKeyOnAnyDevice) {
+    ServerHarness harness;
+    TestClient first = harness.client();
+    const TestClient::Reply connect = first.connect("phone", {{"userid", "fb-42"}});
+    const std::string userKey = connect.textOf("userkey");
+    ASSERT_EQ(userKey.size(), 32u);
+
+    TestClient other = harness.client();
+    EXPECT_EQ(other.connect("tablet", {{"userid", "fb-42"}}).textOf("useridx"),
+              connect.textOf("useridx"));
+
+    TestClient login = harness.client();
+    const TestClient::Reply ok = login.call("login", {{"userid", "fb-42"}, {"userkey", userKey}});
+    EXPECT_EQ(ok.status(), 0);
+    EXPECT_EQ(ok.textOf("useridx"), connect.textOf("useridx"));
+    EXPECT_EQ(login.call("getUserInfo").status(), 0);
+    for (const auto& [user, key] :
+         {std::pair<std::string, std::string>{"fb-42", "wrong"}, {"fb-43", userKey}, {"", ""}}) {
+        TestClient bad = harness.client();
+        EXPECT_EQ(bad.call("login", {{"userid", user}, {"userkey", key}}).status(), 400);
+    }
+}
+
+TEST(SessionTest, AResentCommandIsAnsweredFromRecordAndNotAppliedTwice) {
+    ServerHarness harness;
+    TestClient c = harness.player("device-c");
+    const auto buy = [&](const std::string& paymentId) {
+        return c.build(
+            "payment/postBuyProduct",
+            {{"product_code", "5dc9964a531c0"}, {"payment_id", paymentId}, {"usecoin", "1"}});
+    };
+    protocol::WireParams request = buy("5dc9964a531c0|1|100");
+    const TestClient::Reply first = c.post(request);
+    ASSERT_EQ(first.status(), 0) << first.json;
+    EXPECT_EQ(first.intOf("coin"), 25);
+
+    // The answer was lost: the game sends the same request again, "sessionkey" twice.
+    const TestClient::Reply again = c.resend(request);
+    EXPECT_EQ(again.json, first.json);
+    // The session expired meanwhile: 100, a new connect, and the third send is still a repeat.
+    harness.advance(4000);
+    EXPECT_EQ(c.resend(request).status(), 100);
+    c.connect("device-c");
+    EXPECT_EQ(request.count("sessionkey"), 3u);
+    EXPECT_EQ(c.resend(request).intOf("coin"), 25);
+    EXPECT_EQ(c.call("getUserInfo").intOf("coin"), 25);
+
+    // A new purchase with the same content is a new command, and so is a first send.
+    EXPECT_EQ(c.post(buy("5dc9964a531c0|1|101")).intOf("coin"), 0);
+}
+
+}  // namespace
+}  // namespace servertest
