@@ -20,6 +20,8 @@ TestHttpServer::~TestHttpServer() {
 }
 
 void TestHttpServer::start() {
+    // Without it small answers wait for delayed acknowledgements (about 40 ms each).
+    _server->set_tcp_nodelay(true);
     _port = _server->bind_to_any_port("127.0.0.1");
     _thread = std::thread([this] { _server->listen_after_bind(); });
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
