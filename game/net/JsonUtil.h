@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include <rapidjson/document.h>
+
+// Lenient typed reads of one member of a JSON object. None of them fails: a missing member,
+// a member of the wrong kind or a value that is not an object gives the fallback.
+class JsonUtil {
+  public:
+    // The member's text; any non-string member gives the fallback.
+    static std::string getStr(const rapidjson::Value& value, const std::string& name,
+                              const std::string& fallback = "");
+    // Numbers (floats truncated toward zero) and the leading integer of a text.
+    static int getInt(const rapidjson::Value& value, const std::string& name, int fallback = 0);
+    // For counts the server sends as text: an integer-typed member gives 0.
+    static int getStringToInt(const rapidjson::Value& value, const std::string& name);
+    static double getDouble(const rapidjson::Value& value, const std::string& name);
+    static float getFloat(const rapidjson::Value& value, const std::string& name);
+
+    // The member itself, or null when the value is not an object or has no such member.
+    static const rapidjson::Value* findMember(const rapidjson::Value& value,
+                                              const std::string& name);
+};
