@@ -29,7 +29,9 @@ class HttpRequest : public Ref {
     const std::string& getUrl() const { return _url; }
 
     // The body of a POST (sent as it stands).
-    void setRequestData(const char* data, std::size_t size) { _data.assign(data, size); }
+    void setRequestData(const char* data, std::size_t size) {
+        _data = data ? std::string(data, size) : std::string();
+    }
     void setRequestData(std::string data) { _data = std::move(data); }
     const std::string& getRequestData() const { return _data; }
 

@@ -380,6 +380,20 @@ TEST_F(AssetPackDownloaderTest, ASecondCheckWhileOneRunsIsRefused) {
     EXPECT_EQ(server.seenCount(PACK_PATH), 1u);
 }
 
+TEST_F(AssetPackDownloaderTest, TheOwnerMayDropTheDownloaderInsideItsCallback) {
+    bool done = false;
+    downloader = AssetPackDownloader::create(
+        server.url(PACK_PATH), server.url(VERSION_PATH), storage, [](int) {}, [](int) {},
+        [&] {
+            downloader = nullptr;  // the last reference goes while the report runs
+            done = true;
+        });
+    ASSERT_TRUE(downloader->checkUpdate());
+    ASSERT_TRUE(pumpUntil([&] { return done; }));
+    EXPECT_FALSE(downloader);
+    EXPECT_EQ(readBytes(fs::path(storage) / "stage/0001.json"), std::string(2000, '['));
+}
+
 TEST_F(AssetPackDownloaderTest, UnwritableStorageReportsAFileError) {
     writeBytes(dir / "blocked", "a file where a folder should be");
     storage = (dir / "blocked/0001").string() + "/";
