@@ -1,5 +1,9 @@
 #include "assetkit/Image.h"
 
+// jpeglib.h needs size_t and FILE declared first.
+#include <cstddef>
+#include <cstdio>
+
 #include <jpeglib.h>
 
 #include <cstdio>

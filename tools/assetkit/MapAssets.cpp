@@ -46,6 +46,28 @@ void island(Image& img) {
         pal::green.darker(0.15).alpha(0.35).set(cr);
         cairo_fill(cr);
     }
+    // Little trees and houses off the road, so the island feels lived in.
+    for (int i = 0; i < 90; ++i) {
+        double x = rng.range(70, w - 70), y = rng.range(60, h - 70);
+        double loop = std::abs(x - cx) / 330 + std::abs(y - cy) / 235;
+        bool plaza = std::pow((x - cx) / 200, 2) + std::pow((y - cy + 5) / 85, 2) < 1;
+        if ((loop > 0.84 && loop < 1.16) || plaza) {
+            continue;
+        }
+        double s = rng.range(0.8, 1.2);
+        if (rng.chance(0.25)) {
+            const double roof[] = {x - 13 * s, y - 2, x, y - 14 * s, x + 13 * s, y - 2};
+            cairo_rectangle(cr, x - 10 * s, y - 2, 20 * s, 14 * s);
+            Paint::fillStroke(cr, pal::cream, pal::outline, 2);
+            Paint::polygon(cr, roof, 3);
+            Paint::fillStroke(cr, rng.chance(0.5) ? pal::red : pal::orange, pal::outline, 2);
+        } else {
+            cairo_rectangle(cr, x - 2, y, 4, 10 * s);
+            Paint::fillStroke(cr, pal::brown, pal::outline, 1.5);
+            cairo_arc(cr, x, y - 4 * s, 10 * s, 0, 2 * M_PI);
+            Paint::fillStroke(cr, pal::green.darker(rng.range(0.0, 0.25)), pal::outline, 2);
+        }
+    }
     // The road the markers sit on, following the marker loop.
     cairo_new_path(cr);
     for (int i = 0; i <= 24; ++i) {

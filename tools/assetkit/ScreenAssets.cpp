@@ -1,5 +1,6 @@
 #include "assetkit/ScreenAssets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,6 +26,7 @@ void worldBackdrop(Image& img, uint64_t seed, bool evening) {
     for (int i = 0; i < 7; ++i) {
         double cx = rng.range(0, w), cy = rng.range(h * 0.08, h * 0.4), s = rng.range(30, 60);
         for (int k = 0; k < 4; ++k) {
+            cairo_new_sub_path(cr);
             cairo_arc(cr, cx + (k - 1.5) * s * 0.7, cy + (k % 2) * s * 0.15,
                       s * (0.5 + 0.1 * (k % 2)), 0, 2 * M_PI);
         }
@@ -132,6 +134,21 @@ void ScreenAssets::addStage(AssetList& list) {
                      Paint::roundRect(cr, 7, 7, 86, 86, 6);
                      pal::white.set(cr);
                      cairo_fill(cr);
+                 });
+    list.picture("images/stage/time_out.png", 200, 200,
+                 "nine-slice red warning glow around the screen edge (insets 95,95,10,10)",
+                 [](Image& img) {
+                     cairo_t* cr = img.cr();
+                     for (int i = 0; i < 40; ++i) {
+                         double inset = i * 2.0;
+                         Paint::roundRect(cr, inset, inset, 200 - 2 * inset, 200 - 2 * inset,
+                                          std::max(2.0, 30 - inset));
+                         Paint::roundRect(cr, inset + 2, inset + 2, 196 - 2 * inset,
+                                          196 - 2 * inset, std::max(2.0, 28 - inset));
+                         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                         pal::red.alpha(0.75 * std::pow(1 - i / 40.0, 2)).set(cr);
+                         cairo_fill(cr);
+                     }
                  });
     list.picture("images/stage/stage_wrong.png", 44, 44, "red miss cross",
                  [](Image& img) { UiKit::icon(img, Icon::Cross, pal::red, 1.1); });
