@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -36,7 +37,13 @@ struct AudioPlayer::Impl {
         return *backend;
     }
 
-    std::string resolve(const std::string& path) const { return resolver ? resolver(path) : path; }
+    std::string resolve(const std::string& path) const {
+        if (resolver) {
+            return resolver(path);
+        }
+        std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+        return full.empty() ? path : full;
+    }
 
     // Forgets the sounds that ended by themselves.
     void reap() {

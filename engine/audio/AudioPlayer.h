@@ -49,7 +49,8 @@ class AudioPlayer {
     static void uncacheAll();
 
     static void setBackendFactory(BackendFactory factory);
-    // Maps a resource path to a file path before use; identity when unset.
+    // Maps a resource path to a file path before use. Unset, FileUtils' search paths are
+    // used (a path found nowhere is tried as it stands).
     static void setPathResolver(PathResolver resolver);
     // "silent", "sdl", ... (chooses the backend when none is active yet).
     static std::string getBackendName();

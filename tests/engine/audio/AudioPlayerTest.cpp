@@ -6,6 +6,7 @@
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/network/TempDir.h"
+#include "engine/platform/FileUtils.h"
 
 using engine::AudioPlayer;
 using State = engine::AudioPlayer::State;
@@ -25,6 +26,7 @@ class AudioPlayerTest : public ::testing::Test {
         AudioPlayer::end();
         AudioPlayer::setBackendFactory(nullptr);
         AudioPlayer::setPathResolver(nullptr);
+        engine::FileUtils::destroyInstance();
     }
     std::string file(const char* name) const { return (dir / name).string(); }
 
@@ -124,4 +126,15 @@ TEST_F(AudioPlayerTest, ResourcePathsGoThroughTheResolver) {
     AudioPlayer::setPathResolver([this](const std::string& p) { return (dir / p).string(); });
     EXPECT_GT(AudioPlayer::play("a.mp3", true), 0);
     EXPECT_EQ(AudioPlayer::play("missing.mp3"), AudioPlayer::INVALID_AUDIO_ID);
+}
+
+TEST_F(AudioPlayerTest, ResourcePathsAreFoundThroughTheSearchPathsByDefault) {
+    engine::FileUtils::getInstance()->setSearchPaths({dir.path().string()});
+    EXPECT_TRUE(AudioPlayer::preload("b.mp3"));
+    int id = AudioPlayer::play("b.mp3", true);
+    EXPECT_GT(id, 0);
+    // Sounds are tracked by the resolved path; uncaching by the resource name finds them.
+    AudioPlayer::uncache("b.mp3");
+    EXPECT_EQ(AudioPlayer::getState(id), State::NONE);
+    EXPECT_EQ(AudioPlayer::play("nowhere.mp3"), AudioPlayer::INVALID_AUDIO_ID);
 }
