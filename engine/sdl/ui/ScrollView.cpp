@@ -50,13 +50,12 @@ void ScrollView::setContentSize(const Size& size) {
 void ScrollView::setInnerContainerSize(const Size& size) {
     const Size& view = getContentSize();
     Size inner{std::max(size.width, view.width), std::max(size.height, view.height)};
-    // Keep the top edge where it was, as a list growing downwards expects; a new container
-    // starts at the top.
-    bool fresh = _container->getContentSize() == Size::ZERO;
-    float oldTop = _container->getPositionY() + _container->getContentSize().height;
+    // The content keeps its distance from the view's top edge, as a list growing downwards
+    // expects; a new one starts at the top.
     _container->setContentSize(inner);
-    Vec2 p{_container->getPositionX(), fresh ? view.height - inner.height : oldTop - inner.height};
+    Vec2 p{_container->getPositionX(), view.height + _topOffset - inner.height};
     _container->setPosition(clampToBounds(p));
+    _topOffset = _container->getPositionY() + inner.height - view.height;
 }
 
 Vec2 ScrollView::minPosition() const {
@@ -88,6 +87,7 @@ void ScrollView::moveContainer(const Vec2& position) {
         return;
     }
     _container->setPosition(position);
+    _topOffset = position.y + _container->getContentSize().height - getContentSize().height;
     Vec2 lo = minPosition();
     bool vertical = _direction == Direction::VERTICAL || _direction == Direction::BOTH;
     bool horizontal = _direction == Direction::HORIZONTAL || _direction == Direction::BOTH;

@@ -118,6 +118,7 @@ class ScrollView : public Node {
     void onTouchEnded(Touch* touch);
 
     RefPtr<Node> _container;
+    float _topOffset = 0.f;  // container top above the view's top
     Direction _direction = Direction::VERTICAL;
     bool _bounce = false;
     bool _inertia = true;
