@@ -8,6 +8,7 @@
 #include "data/UserInfo.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "game/data/TempStore.h"
 
 namespace {
 
@@ -157,7 +158,7 @@ TEST_F(GameConfigTest, StageTableShapes) {
 
 TEST_F(GameConfigTest, TablesLoadFromTheResourceFiles) {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(::testing::TempDir()) / "game_config_test";
+    fs::path root = uniqueTempDir("game_config_test");
     fs::remove_all(root);
     fs::create_directories(root / "json");
     std::ofstream(root / "json" / "stage.json") << R"({"1":"{\"a\":1}","2":"{\"b\":2}"})";

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 class LanguageManagerTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root = fs::path(::testing::TempDir()) / "language_manager_test";
+        root = uniqueTempDir("language_manager_test");
         fs::remove_all(root);
         fs::create_directories(root / "fonts");
         write("en.json", R"({"common_button_apply":"Apply","item_txt_hint":"Hint",

@@ -1,3 +1,4 @@
+#include "game/data/TempStore.h"
 #include "ui/ProfileSprite.h"
 
 #include <arpa/inet.h>
@@ -110,7 +111,7 @@ class PhotoServer {
 std::string pngBytes(int w, int h) {
     engine::RefPtr<engine::Image> image = engine::Image::create(w, h);
     image->fill({200, 100, 50, 255});
-    std::string path = ::testing::TempDir() + "profile_photo.png";
+    std::string path = uniqueTempDir("profile_photo").string() + ".png";
     EXPECT_TRUE(image->saveToPng(path));
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
