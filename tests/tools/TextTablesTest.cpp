@@ -4,7 +4,10 @@
 #include <regex>
 #include <set>
 
+#include "AssetFiles.h"
 #include "assetkit/CityCatalog.h"
+#include "assetkit/Generator.h"
+#include "assetkit/ManifestWriter.h"
 #include "assetkit/StyleCatalog.h"
 #include "assetkit/TextCatalog.h"
 
@@ -105,4 +108,12 @@ TEST(LandmarkNames, EveryLandmarkHasANameInEveryLanguage) {
             EXPECT_FALSE(name.empty()) << "landmark " << n;
         }
     }
+}
+
+TEST(Manifest, TheCommittedManifestMatchesTheGenerator) {
+    std::string committed = assetkit::testing::readFile(std::filesystem::path(ASSETKIT_SOURCE_DIR) /
+                                                        "tools/assetkit/MANIFEST.md");
+    std::string current = assetkit::ManifestWriter::render(assetkit::Generator::plan({}));
+    EXPECT_EQ(committed, current)
+        << "regenerate tools/assetkit/MANIFEST.md with assetkit --manifest";
 }

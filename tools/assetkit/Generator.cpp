@@ -276,7 +276,7 @@ GeneratorReport Generator::run(const GeneratorOptions& o) {
     report.seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!o.manifest.empty()) {
-        ManifestWriter::write(o.manifest, list, report);
+        ManifestWriter::write(o.manifest, list);
     }
     return report;
 }

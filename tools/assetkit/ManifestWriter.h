@@ -3,7 +3,6 @@
 #include <string>
 
 #include "assetkit/AssetList.h"
-#include "assetkit/Generator.h"
 
 namespace assetkit {
 
@@ -11,9 +10,9 @@ namespace assetkit {
 // families are listed once with their count.
 class ManifestWriter {
   public:
-    static void write(const std::string& path, const AssetList& list,
-                      const GeneratorReport& report);
-    static std::string render(const AssetList& list, const GeneratorReport& report);
+    static void write(const std::string& path, const AssetList& list);
+    // The manifest of a plan; the stages and packs are described in their own section.
+    static std::string render(const AssetList& list);
 };
 
 }  // namespace assetkit
