@@ -1,6 +1,7 @@
 #include "server/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <atomic>
 #include <chrono>
@@ -144,6 +145,12 @@ bool GameServer::start(std::string* error) {
         m.http = std::make_unique<httplib::Server>();
     }
     httplib::Server& http = *m.http;
+    // The library's default shares the port with any other socket of this user
+    // (SO_REUSEPORT); a second server on the same port must fail instead of splitting traffic.
+    http.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http.set_payload_max_length(kMaxRequestBytes);
     http.set_read_timeout(60, 0);
     http.set_write_timeout(60, 0);

@@ -86,8 +86,9 @@ void SessionCommands::connect(CommandContext& ctx) {
     keep("language", player.language);
     keep("country", player.country);
     keep("agent", player.agent);
+    // A fresh install sends the game's placeholder "Me"; it must not replace a real name.
     std::string name = TextRules::name(ctx.text("username"), kNameLength);
-    if (!name.empty()) {
+    if (!name.empty() && (name != "Me" || player.name.empty())) {
         player.name = std::move(name);
     }
     if (player.userKey.empty()) {
