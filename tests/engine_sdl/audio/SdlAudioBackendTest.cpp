@@ -70,9 +70,10 @@ class SdlAudioBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dir = fs::temp_directory_path() /
-              ("gg-audio-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        fs::create_directories(dir);
+        // A folder of its own: tests run in parallel processes.
+        std::string pattern = (fs::temp_directory_path() / "gg-audio-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
         writeTone(dir / "short.wav", 50);
         writeTone(dir / "loop.wav", 400);
         writeSilentMp3(dir / "silence.mp3");
