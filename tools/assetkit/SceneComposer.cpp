@@ -79,7 +79,8 @@ void SceneComposer::sky(Scene& s, const City& c, Rng& rng, double horizon) {
     }
 }
 
-void SceneComposer::foreground(Scene& s, const City& c, Rng& rng, double top, double bottom) {
+void SceneComposer::foreground(Scene& s, const City& c, Rng& rng, double top, double bottom,
+                               double maxHeight) {
     (void)c;
     // Slots along the front keep things apart so no two differences touch.
     const Thing kinds[] = {Thing::Lamp,     Thing::Bench,  Thing::Tree, Thing::Hydrant,
@@ -135,6 +136,9 @@ void SceneComposer::foreground(Scene& s, const City& c, Rng& rng, double top, do
         }
         if (x + w > kSize - 4) {
             break;
+        }
+        if (h > maxHeight) {
+            continue;
         }
         double y = std::min(bottom - h - rng.range(2, 12), std::max(top, bottom - h - 20));
         Colour col = t == Thing::Tree || t == Thing::Bush ? pal::green.mix(brightColour(rng), 0.15)
@@ -223,12 +227,13 @@ Scene SceneComposer::compose(const City& c, const Landmark& lm, Layout layout, R
         }
         push(s,
              make(Thing::Ground, 0, horizon + 130, kSize, kSize - horizon - 130,
-                  Colour::hex(0xC9A27E)),
+                  Colour::hex(0xC9A27E), 3),
              false);
         foreground(s, c, rng, horizon + 140, kSize);
     } else if (layout == Layout::Park) {
-        push(s, make(Thing::Ground, 0, horizon, kSize, kSize - horizon, c.ground), false);
-        foreground(s, c, rng, horizon + 40, kSize - 60);
+        push(s, make(Thing::Ground, 0, horizon, kSize, kSize - horizon, c.ground, 2), false);
+        // A row of small things further back, then the front row.
+        foreground(s, c, rng, horizon + 30, horizon + 96, 60);
         foreground(s, c, rng, horizon + 110, kSize - 4);
     } else {
         push(s, make(Thing::Road, -2, horizon, kSize + 4, 70, pal::grey), false);
@@ -239,7 +244,7 @@ Scene SceneComposer::compose(const City& c, const Landmark& lm, Layout layout, R
         }
         push(s,
              make(Thing::Ground, -2, horizon + 70, kSize + 4, kSize - horizon - 70,
-                  c.ground.mix(pal::cream, 0.5)),
+                  c.ground.mix(pal::cream, 0.5), 1),
              false);
         foreground(s, c, rng, horizon + 76, kSize - 2);
     }

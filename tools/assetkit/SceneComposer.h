@@ -26,7 +26,8 @@ class SceneComposer {
 
   private:
     static void sky(Scene& s, const City& c, Rng& rng, double horizon);
-    static void foreground(Scene& s, const City& c, Rng& rng, double top, double bottom);
+    static void foreground(Scene& s, const City& c, Rng& rng, double top, double bottom,
+                           double maxHeight = 200);
 };
 
 }  // namespace assetkit

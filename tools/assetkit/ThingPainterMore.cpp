@@ -275,6 +275,17 @@ void ThingPainter::body2(cairo_t* cr, const SceneObject& o, const Colour& c, boo
             }
             c.set(cr);
             cairo_fill(cr);
+            // Faint windows on the distant blocks.
+            for (int i = 0; i < 9; ++i) {
+                double bw = w / 9, bh = h * (0.35 + 0.6 * std::fabs(std::sin(i * 1.7 + o.style)));
+                for (double wy = y + h - bh + 8; wy < y + h - 8; wy += 14) {
+                    for (double wx = x + i * bw + 8; wx < x + (i + 1) * bw - 10; wx += 14) {
+                        cairo_rectangle(cr, wx, wy, 5, 6);
+                    }
+                }
+            }
+            c.lighter(0.35).set(cr);
+            cairo_fill(cr);
             break;
         }
         case Thing::Ground:
@@ -283,6 +294,44 @@ void ThingPainter::body2(cairo_t* cr, const SceneObject& o, const Colour& c, boo
             cairo_fill_preserve(cr);
             kLine.set(cr);
             cairo_stroke(cr);
+            if (o.style == 1) {
+                // Paving: a kerb and tile joints.
+                cairo_rectangle(cr, x, y, w, 6);
+                c.darker(0.2).set(cr);
+                cairo_fill(cr);
+                for (double tx = x + 20; tx < x + w; tx += 46) {
+                    cairo_move_to(cr, tx, y + 6);
+                    cairo_line_to(cr, tx - 14, y + h);
+                }
+                for (double ty = y + 30; ty < y + h; ty += 28) {
+                    cairo_move_to(cr, x, ty);
+                    cairo_line_to(cr, x + w, ty);
+                }
+                c.darker(0.12).set(cr);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            } else if (o.style == 2) {
+                // Grass tufts.
+                for (int i = 0; i < 40; ++i) {
+                    double gx = x + std::fmod(i * 97.3, w),
+                           gy = y + 10 + std::fmod(i * 53.7, h - 14);
+                    cairo_move_to(cr, gx - 4, gy + 4);
+                    cairo_line_to(cr, gx, gy - 3);
+                    cairo_line_to(cr, gx + 4, gy + 4);
+                }
+                c.darker(0.2).set(cr);
+                cairo_set_line_width(cr, 1.5);
+                cairo_stroke(cr);
+            } else if (o.style == 3) {
+                // Pier planks.
+                for (double tx = x; tx < x + w; tx += 24) {
+                    cairo_move_to(cr, tx, y);
+                    cairo_line_to(cr, tx, y + h);
+                }
+                c.darker(0.25).set(cr);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
             break;
         case Thing::Road: {
             cairo_rectangle(cr, x, y, w, h);
