@@ -122,6 +122,18 @@ void SdlWindow::attachToDirector() {
     updateFrameSize();
 }
 
+void SdlWindow::makeCurrent() {
+    if (_window && _context) {
+        SDL_GL_MakeCurrent(_window, _context);
+    }
+}
+
+void SdlWindow::finishGpu() {
+    if (_renderer) {
+        gl::Finish();
+    }
+}
+
 void SdlWindow::updateFrameSize() {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(_window, &w, &h);

@@ -8,6 +8,7 @@
 #include "engine/base/Types.h"
 #include "engine/event/Touch.h"
 #include "engine/sdl/render/Image.h"
+#include "engine/sdl/render/Renderer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -15,7 +16,6 @@ union SDL_Event;
 namespace engine {
 
 class Node;
-class Renderer;
 
 // The desktop window with its OpenGL context (GL 3.3 core, or GLES 3.0 where that is what
 // the platform offers; RGBA8, 24-bit depth, 8-bit stencil, no multisampling) and the loop
@@ -40,6 +40,10 @@ class SdlWindow {
     // Installs the renderer, draw hook and frame size into the current Director (open()
     // does this; call it again after Director::reset()).
     void attachToDirector();
+    // Makes this window's GL context current again (after other GL users on the thread).
+    void makeCurrent();
+    // Waits until the GPU has finished everything drawn so far.
+    void finishGpu();
 
     // Polls input and runs one director frame; false once the window closed or the director
     // ended.
