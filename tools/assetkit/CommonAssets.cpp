@@ -110,8 +110,10 @@ void CommonAssets::add(AssetList& list) {
                          img, [](cairo_t* c) { Paint::roundRect(c, 40, 40, 560, 400, 30); }, 30, 0,
                          0, 0.35);
                  });
-    list.picture("images/common/cbg/cbg_brown.png", 100, 100,
-                 "nine-slice inset panel, warm brown (insets 20,20,60,60)",
+    // 80 high: tall enough for the (20,20,60,60) insets, short enough that the (40,40,20,20)
+    // ones still fit the 53-high bars of the shops.
+    list.picture("images/common/cbg/cbg_brown.png", 100, 80,
+                 "nine-slice inset panel, warm brown (insets 20,20,60,60 and 40,40,20,20)",
                  [](Image& img) { UiKit::plate(img, pal::paper.darker(0.08), pal::wood, 18); });
     list.picture("images/common/cbg/cbg_green.png", 100, 100,
                  "nine-slice inset panel, fresh green (insets 20,20,60,60)", [](Image& img) {
@@ -133,7 +135,7 @@ void CommonAssets::addButtons(AssetList& list) {
         {"btn_blue", 226, 66, 0x3D8BFF, 18},   {"btn_navy", 226, 66, 0x4B3FA8, 18},
         {"btn_yb", 100, 100, 0xFFC83D, 18},    {"btn_bb", 100, 100, 0x3D8BFF, 18},
         {"btn_nb", 100, 100, 0x4B3FA8, 18},    {"btn_y", 184, 54, 0xFFC83D, 18},
-        {"btn_sb", 130, 46, 0x3D8BFF, 16},     {"btn_sy", 130, 46, 0xFFC83D, 16},
+        {"btn_sb", 130, 44, 0x3D8BFF, 16},     {"btn_sy", 130, 44, 0xFFC83D, 16},
         {"btn_sr", 150, 50, 0xE8474C, 16},     {"btn_r", 210, 62, 0xE8474C, 18},
         {"btn_ssy", 130, 44, 0xFFC83D, 16},    {"btn_goto", 180, 58, 0x6CC24A, 18},
     };

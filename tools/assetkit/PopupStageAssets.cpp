@@ -24,7 +24,7 @@ void PopupAssets::addStage(AssetList& list) {
     plate("cbg_02.png", 100, 100, 0xFFFFFF, "nine-slice picture frame (insets 20,20,60,60)");
     plate("cbg_03.png", 82, 82, 0xFFF1D6, "nine-slice bar and gift face (insets 40,40,2,2)");
     plate("cbg_04.png", 82, 82, 0xFFE08A, "nine-slice selected gift face (insets 40,40,2,2)");
-    plate("contents_cbg.png", 100, 100, 0xFBE3B8,
+    plate("contents_cbg.png", 80, 80, 0xFBE3B8,
           "nine-slice content box (insets 20,20,40,40 and 40,40,20,20)");
     plate("stage_cbg.png", 370, 460, 0xFFF7E6, "left page of the result");
     plate("rank_cbg.png", 280, 440, 0xFFF7E6, "ranking page of the result");
