@@ -1,0 +1,121 @@
+#include "CommandLine.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+bool parsePositiveFloat(const std::string& text, float& out) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v) || v <= 0.f || v > 1.f) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool parseSide(const std::string& text, int& out) {
+    if (text.empty() || text.size() > 5) {
+        return false;
+    }
+    for (char c : text) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    int v = std::atoi(text.c_str());
+    if (v < 1 || v > 16384) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    return x != std::string::npos && parseSide(text.substr(0, x), w) &&
+           parseSide(text.substr(x + 1), h);
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine cl;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--fixed-dt") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            if (!parsePositiveFloat(v, cl.fixedDeltaTime)) {
+                error = "--fixed-dt takes seconds above 0 and at most 1";
+                return std::nullopt;
+            }
+        } else if (a == "--size") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            if (!parseSize(v, cl.width, cl.height)) {
+                error = "--size takes WIDTHxHEIGHT in pixels";
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            if (!value(cl.scriptFile)) {
+                return std::nullopt;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(cl.dataDir)) {
+                return std::nullopt;
+            }
+        } else if (a == "--server") {
+            if (!value(cl.serverUrl)) {
+                return std::nullopt;
+            }
+        } else if (a == "--content") {
+            if (!value(cl.contentUrl)) {
+                return std::nullopt;
+            }
+        } else if (a == "--resources") {
+            if (!value(cl.resourceDir)) {
+                return std::nullopt;
+            }
+        } else {
+            cl.extra.push_back(a);
+        }
+    }
+    return cl;
+}
+
+const char* CommandLine::usage() {
+    return "usage: glimmergallery [options]\n"
+           "  --headless             run without a window\n"
+           "  --size WxH             window (or headless frame) size in pixels, default "
+           "1136x640\n"
+           "  --fixed-dt SECONDS     advance every frame by exactly this much game time\n"
+           "  --script FILE          run an automation script, then exit\n"
+           "  --data-dir DIR         the folder for saved data (default under "
+           "$XDG_DATA_HOME)\n"
+           "  --server URL           game server base URL, ending with / (default: the "
+           "built-in local server)\n"
+           "  --content URL          content server base URL, ending with /\n"
+           "  --resources DIR        the game's resource folder\n"
+           "  --help                 this text\n";
+}

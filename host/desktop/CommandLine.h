@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The desktop program's flags.
+struct CommandLine {
+    bool headless = false;
+    // Every frame advances the game by exactly this; 0 for measured frame times.
+    float fixedDeltaTime = 0.f;
+    int width = 1136;
+    int height = 640;
+    std::string scriptFile;
+    std::string dataDir;
+    std::string serverUrl;
+    std::string contentUrl;
+    std::string resourceDir;
+    bool help = false;
+    // Flags this parser does not own (other modes of the program), in order.
+    std::vector<std::string> extra;
+
+    // Empty with the reason in `error` when a flag is malformed.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static const char* usage();
+};

@@ -1,0 +1,222 @@
+#include "DesktopApp.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "DataFolder.h"
+#include "DesktopHost.h"
+#include "DeviceIdentity.h"
+#include "FrameDriver.h"
+#include "ScriptRunner.h"
+#include "WindowLifecycle.h"
+#include "app/AppSettings.h"
+#include "app/GameApplication.h"
+#include "app/GameManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/render/Graphics.h"
+#include "engine/sdl/render/Renderer.h"
+#include "protocol/StoreKeyPair.h"
+#include "server/GameServer.h"
+
+#ifndef GG_APP_VERSION
+#error "GG_APP_VERSION must be defined by the build"
+#endif
+#ifndef GG_RESOURCE_DIR
+#define GG_RESOURCE_DIR ""
+#endif
+#ifndef GG_CONTENT_DIR
+#define GG_CONTENT_DIR ""
+#endif
+
+namespace {
+
+constexpr char LOCAL_SERVER_DB[] = "local-server.sqlite";
+constexpr std::size_t MAX_SCRIPT_BYTES = 4 << 20;
+
+void onSignal(int) {
+    FrameDriver::requestStop();
+}
+
+void say(const std::string& text) {
+    std::fprintf(stderr, "glimmergallery: %s\n", text.c_str());
+}
+
+}  // namespace
+
+DesktopApp::DesktopApp(CommandLine commandLine) : _cl(std::move(commandLine)) {}
+
+DesktopApp::~DesktopApp() {
+    if (_server) {
+        _server->stop();
+    }
+}
+
+bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
+    dataDir = DataFolder::resolve(_cl.dataDir);
+    std::string error;
+    if (!DataFolder::ensure(dataDir, error)) {
+        say("cannot use the data folder: " + error);
+        return false;
+    }
+    settings = HostSettings::compiledDefaults();
+    std::vector<std::string> warnings;
+    settings.applyFile(dataDir, warnings);
+    for (const std::string& w : warnings) {
+        say(w);
+    }
+    for (auto [flag, given, target] :
+         {std::tuple{"--server", &_cl.serverUrl, &settings.serverUrl},
+          std::tuple{"--content", &_cl.contentUrl, &settings.contentUrl}}) {
+        if (given->empty()) {
+            continue;
+        }
+        std::string url = HostSettings::normalizeBaseUrl(*given);
+        if (url.empty()) {
+            say(std::string(flag) + " takes an http:// or https:// base URL");
+            return false;
+        }
+        *target = url;
+    }
+    return true;
+}
+
+bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& settings) {
+    server::ServerConfig config;
+    config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
+    config.contentDir = GG_CONTENT_DIR;
+    config.cipherKey = settings.cipherKey;
+    if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
+        config.storeVerifyKeyPem = *pem;
+    }
+    _server = std::make_unique<server::GameServer>(config);
+    std::string error;
+    if (!_server->start(&error)) {
+        say("the local game server cannot start: " + error);
+        _server.reset();
+        return false;
+    }
+    settings.serverUrl = _server->baseUrl();
+    if (settings.contentUrl.empty()) {
+        settings.contentUrl = _server->baseUrl();
+    }
+    return true;
+}
+
+void DesktopApp::setUpFiles(const std::string& dataDir) const {
+    auto* files = engine::FileUtils::getInstance();
+    std::string resources = _cl.resourceDir.empty() ? GG_RESOURCE_DIR : _cl.resourceDir;
+    if (!resources.empty()) {
+        files->setSearchPaths({resources});
+    }
+    files->setWritablePath(dataDir);
+    // Pictures and fonts are found through the same search folders as every other file.
+    engine::Graphics::getInstance()->setFileResolver([](const std::string& path) {
+        std::string full = engine::FileUtils::getInstance()->fullPathForFilename(path);
+        return full.empty() ? path : full;
+    });
+}
+
+int DesktopApp::run() {
+    std::string dataDir;
+    HostSettings settings;
+    if (!prepareSettings(dataDir, settings)) {
+        return 2;
+    }
+    if (settings.serverUrl.empty() && !startLocalServer(dataDir, settings)) {
+        return 1;
+    }
+    setUpFiles(dataDir);
+
+    HostContext context;
+    context.dataDir = dataDir;
+    context.deviceId = DeviceIdentity::loadOrCreateId(dataDir);
+    context.appVersion = GG_APP_VERSION;
+    context.settings = settings;
+    context.headless = _cl.headless;
+    context.events = HostEventLog(dataDir + "/" + HostEventLog::FILE_NAME);
+    if (context.deviceId.empty()) {
+        say("cannot keep a device id in " + dataDir);
+        return 1;
+    }
+
+    AppSettings* app = AppSettings::getInstance();
+    app->serverUrl = settings.serverUrl;
+    app->contentUrl = settings.contentUrl;
+    app->cipherKey = settings.cipherKey;
+    app->fanPageUrl = settings.fanPageUrl;
+    app->caFile = settings.caFile;
+
+    std::vector<ScriptCommand> script;
+    if (!_cl.scriptFile.empty()) {
+        bool ok = false;
+        std::string text = DataFolder::readSmallFile(_cl.scriptFile, MAX_SCRIPT_BYTES, ok);
+        std::string error;
+        auto parsed = ok ? ScriptCommand::parseScript(text, error) : std::nullopt;
+        if (!parsed) {
+            say("script " + _cl.scriptFile + ": " + (ok ? error : "cannot be read"));
+            return 1;
+        }
+        script = std::move(*parsed);
+    }
+
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+
+    engine::Director* director = engine::Director::getInstance();
+    if (_cl.fixedDeltaTime > 0.f) {
+        director->setFixedDeltaTime(_cl.fixedDeltaTime);
+    }
+    // A headless run still draws, offscreen, when the platform can give it a GPU context.
+    if (_cl.headless) {
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    }
+    GameApplication application;
+    // The window lives until the process ends: closing it unloads the GL driver, whose own
+    // allocations would then show as leaks of an unknown module.
+    static engine::SdlWindow* windowHolder = new engine::SdlWindow();
+    engine::SdlWindow& window = *windowHolder;
+    std::unique_ptr<FrameDriver> driver;
+    if (window.open("GlimmerGallery", _cl.width, _cl.height)) {
+        window.setResizeCallback([&application](const engine::Size& size) {
+            application.applicationScreenSizeChanged(static_cast<int>(size.width),
+                                                     static_cast<int>(size.height));
+        });
+        driver = FrameDriver::forWindow(window);
+    } else if (_cl.headless) {
+        say("no graphics context (" + window.getError() + "); running without a renderer");
+        director->getOpenGLView()->setFrameSize(
+            {static_cast<float>(_cl.width), static_cast<float>(_cl.height)});
+        driver = FrameDriver::withoutRenderer();
+    } else {
+        say("cannot open the window: " + window.getError());
+        return 1;
+    }
+    WindowLifecycle lifecycle([&application] { application.applicationDidEnterBackground(); },
+                              [&application] { application.applicationWillEnterForeground(); });
+
+    DesktopHost host(std::move(context));
+    host.install();
+    int code = 0;
+    if (!application.applicationDidFinishLaunching()) {
+        say("the game did not start");
+        code = 1;
+    } else if (!_cl.scriptFile.empty()) {
+        ScriptRunner runner(*driver, std::move(script));
+        code = runner.run();
+        if (code != 0) {
+            say("script " + _cl.scriptFile + ": " + runner.getError());
+        }
+    } else {
+        while (driver->step()) {
+        }
+    }
+    host.uninstall();
+    engine::UserDefault::getInstance()->flush();
+    GameManager::destroyInstance();
+    engine::Director::reset();
+    return code;
+}

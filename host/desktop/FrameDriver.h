@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "FramePacer.h"
+
+namespace engine {
+class SdlWindow;
+}
+
+// Runs the game's frames for the desktop program: in a window (also an offscreen one), or
+// with no renderer at all. Frames are paced to real time either way.
+class FrameDriver {
+  public:
+    virtual ~FrameDriver() = default;
+    // One frame; false once the program should stop (window closed, game ended, signal).
+    virtual bool step() = 0;
+    // Writes the next drawn frame as PNG.
+    virtual bool screenshot(const std::string& pngPath, std::string& error) = 0;
+
+    static std::unique_ptr<FrameDriver> forWindow(engine::SdlWindow& window);
+    static std::unique_ptr<FrameDriver> withoutRenderer();
+
+    // Asks every driver to stop at its next step (from a signal handler).
+    static void requestStop();
+    static bool isStopRequested();
+
+  protected:
+    FrameDriver();
+    FramePacer _pacer;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ScriptCommand.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+class FrameDriver;
+
+namespace engine {
+class Touch;
+}
+
+// Plays an automation script against the running game: touches in design units, waits in
+// game time, wait-until time-outs in wall-clock time, screenshots and scene dumps.
+class ScriptRunner {
+  public:
+    ScriptRunner(FrameDriver& driver, std::vector<ScriptCommand> commands);
+    ~ScriptRunner();
+
+    // 0 when the script ends or quits; 1 when a command fails, with the line and the
+    // reason in getError().
+    int run();
+    const std::string& getError() const { return _error; }
+
+    // The dump document: {"sceneType": N, "scene": <the scene tree>}.
+    static std::string dumpJson();
+
+  private:
+    bool execute(const ScriptCommand& c);
+    bool frame();
+    bool waitGameTime(float seconds);
+    bool waitUntil(const ScriptCommand& c);
+    bool conditionHolds(const ScriptCommand& c) const;
+    void touch(int phase, const engine::Vec2& point);
+    bool fail(const ScriptCommand& c, const std::string& why);
+
+    FrameDriver& _driver;
+    std::vector<ScriptCommand> _commands;
+    engine::RefPtr<engine::Touch> _touch;
+    std::string _error;
+    bool _stopped = false;
+};
