@@ -1,7 +1,6 @@
 #include "server/FaultPlan.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace server {
 

@@ -1,5 +1,7 @@
 #include "server/StageCommands.h"
 
+#include <algorithm>
+
 #include "server/Calendar.h"
 #include "server/GameRules.h"
 #include "server/OpponentPicker.h"
@@ -151,6 +153,9 @@ void StageCommands::postStageCompleted(CommandContext& ctx) {
         done.timelist = check.normalized;
     }
     ProgressStore::bookStage(db, me.id, stage, done.star, done.bestScore, done.plausible);
+    // Each star earns back one of the films the match cost, as the result screen shows, up to
+    // the maximum the refill stops at.
+    PlayerStore::addLives(me, std::clamp(me.lifeMax - me.life, 0, done.star), ctx.now);
 
     int episodeCompleted = 0;
     if (done.star >= 1 && stage > me.stage) {
@@ -173,6 +178,7 @@ void StageCommands::postStageCompleted(CommandContext& ctx) {
     ctx.answer.set("star", done.star);
     ctx.answer.set("stage", me.stage);
     ctx.answer.set("score", total);
+    ctx.answer.set("life", me.life);
     ctx.status(CommandContext::kOk);
     done.answer = ctx.answer.toJson();
     PlayStore::complete(db, play->id, done, ctx.now);

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     server::ServerCommandLine::Defaults defaults;
     defaults.cipherKey = GG_DEFAULT_CIPHER_KEY;
     defaults.contentDir = GG_DEFAULT_CONTENT_DIR;
-    defaults.storeVerifyKeyFile = GG_DEFAULT_STORE_VERIFY_KEY_FILE;
+    defaults.storeVerifyKeyFile = GG_STORE_VERIFY_KEY_FILE;
     defaults.databasePath = defaultDatabasePath();
     const std::vector<std::string> args(argv + 1, argv + argc);
     server::ServerCommandLine::Result options = server::ServerCommandLine::parse(

@@ -58,6 +58,7 @@ TEST(StageTest, ACompletionBooksStarsProgressAndPointsOnce) {
     ASSERT_EQ(done.status(), 0) << done.json;
     EXPECT_EQ(done.textOf("totalpoint"), "55");  // 25 finds + 3 stars x 10
     EXPECT_EQ(done.intOf("episode_completed"), 0);
+    EXPECT_EQ(done.intOf("life"), 20);  // three stars give the three films back
 
     // The same play again: the same answer, nothing booked twice.
     EXPECT_EQ(finishStage(c, 1, playIdx, 25, plausibleTimes(25)).json, done.json);
@@ -74,6 +75,7 @@ TEST(StageTest, ACompletionBooksStarsProgressAndPointsOnce) {
     // A weaker replay counts as a play but keeps the record.
     const TestClient::Reply replay = clearStage(harness, c, 1, 17);
     EXPECT_EQ(replay.textOf("totalpoint"), "82");
+    EXPECT_EQ(replay.intOf("life"), 18);
     const TestClient::Reply again = startStage(c, 1);
     EXPECT_EQ(again.doc["user_stage"]["star"].GetInt(), 3);
     EXPECT_EQ(again.doc["user_stage"]["playcount"].GetInt(), 2);
