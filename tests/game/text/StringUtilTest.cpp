@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "text/LanguageManager.h"
 
 namespace {
 
@@ -119,6 +127,24 @@ TEST(StringUtilTest, UrlEncodingAndInternationalText) {
     EXPECT_EQ(StringUtil::url_encode("\xc3\xa9+="), "%c3%a9%2b%3d");
     EXPECT_FALSE(StringUtil::checkInternationalChar("plain ASCII"));
     EXPECT_TRUE(StringUtil::checkInternationalChar("caf\xc3\xa9"));
+}
+
+TEST(StringUtilTest, LongCountdownsShowTheDayText) {
+    auto dir = std::filesystem::temp_directory_path() / ("gg_days_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "fonts");
+    // The day text's conversions beyond its one value are shown, never read.
+    std::ofstream(dir / "fonts" / "en.json") << R"({"common_txt_day": "%s days %s %n 100%%"})";
+    auto* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({dir.string()});
+    files->setWritablePath(dir.string());
+    LanguageManager::getInstace()->init("en");
+    EXPECT_EQ(StringUtil::getUnlimitedTimeString(360000), "4 days %s %n 100%");
+    EXPECT_EQ(StringUtil::getUnlimitedTimeString(86400 * 30 + 5), "30 days %s %n 100%");
+    EXPECT_EQ(StringUtil::getUnlimitedTimeString(359999), "99:59:59");
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::destroyInstance();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST(StringUtilTest, FormatCutsAt511Bytes) {
