@@ -57,9 +57,9 @@ SdlWindow::~SdlWindow() {
     if (_window) {
         SDL_DestroyWindow(_window);
     }
-    if (_videoStarted) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    // The video subsystem (and with it the GL driver libraries) stays up until the process
+    // ends: drivers keep allocations until exit, and unloading them first would hide whose
+    // they are from leak checking.
 }
 
 bool SdlWindow::open(const std::string& title, int width, int height) {
@@ -67,7 +67,10 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         _error = SDL_GetError();
         return false;
     }
-    _videoStarted = true;
+    // One extra reference keeps the GL library loaded when the window goes (see the
+    // destructor).
+    static bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glLoaded;
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);

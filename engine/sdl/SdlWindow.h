@@ -77,7 +77,6 @@ class SdlWindow {
     std::string _error;
     bool _gles = false;
     bool _quit = false;
-    bool _videoStarted = false;
     RefPtr<Touch> _touch;
     unsigned long long _lastCounter = 0;
     Color4F _clearColor{0.f, 0.f, 0.f, 1.f};

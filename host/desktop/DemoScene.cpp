@@ -129,8 +129,10 @@ RefPtr<Scene> DemoScene::create() {
         auto frame = SpriteFrame::createWithTexture(
             gems, Rect{static_cast<float>(i % 2 * 48), static_cast<float>(i / 2 % 2 * 48), 48, 48});
         auto gem = Sprite::createWithSpriteFrame(frame);
-        gem->setPosition(60.f + static_cast<float>(i) * 46.f, 590.f);
+        gem->setPosition(50.f + static_cast<float>(i) * 42.f, 590.f);
         gem->setOpacity(static_cast<std::uint8_t>(140 + i * 9));
+        gem->setRotation(static_cast<float>(i) * 20.f);
+        gem->setScale(0.8f + 0.04f * static_cast<float>(i));
         spinner->addChild(gem);
     }
     spinner->schedule(
