@@ -60,8 +60,18 @@ void SceneComposer::assignChange(SceneObject& o, Rng& rng) {
 }
 
 void SceneComposer::sky(Scene& s, const City& c, Rng& rng, double horizon) {
-    SceneObject skyObj = make(Thing::Sky, 0, 0, kSize, horizon + 2, c.skyTop);
-    skyObj.b = c.skyBottom;
+    // Most pictures are in daylight; some catch the golden hour or a pink dusk.
+    double mood = rng.uniform();
+    Colour top = c.skyTop, bottom = c.skyBottom;
+    if (mood > 0.85) {
+        top = Colour::hex(0x6A5ACD).mix(c.skyTop, 0.25);
+        bottom = Colour::hex(0xFFB3A7);
+    } else if (mood > 0.68) {
+        top = c.skyTop.mix(Colour::hex(0xFFB347), 0.45);
+        bottom = Colour::hex(0xFFE2A8);
+    }
+    SceneObject skyObj = make(Thing::Sky, 0, 0, kSize, horizon + 2, top);
+    skyObj.b = bottom;
     push(s, skyObj, false);
     bool left = rng.chance(0.5);
     push(s, make(Thing::Sun, left ? 18 : 412, 16, 70, 70, pal::yellow), true);
