@@ -53,6 +53,10 @@ void StageCommands::postStageStart(CommandContext& ctx) {
     }
     Database& db = ctx.db();
     Player& me = ctx.me();
+    if (*stageParam < 1 || *stageParam > GameRules::kStages) {
+        refuseWithProfile(ctx);
+        return;
+    }
     const int stage = static_cast<int>(*stageParam);
     std::optional<ProgressStore::Record> record;
     if (*gameType == kOrdinary) {
@@ -247,7 +251,8 @@ void StageCommands::postStageAdsItem(CommandContext& ctx) {
     const std::optional<std::int64_t> stage = ctx.number("stage");
     const std::optional<std::int64_t> gameType = ctx.number("gametype");
     std::optional<PlayStore::Play> play;
-    if (stage && gameType && ctx.text("item") == "10") {
+    if (stage && *stage >= 1 && *stage <= GameRules::kStages &&
+        (gameType == kOrdinary || gameType == kLandmark) && ctx.text("item") == "10") {
         play = PlayStore::latest(ctx.db(), me.id, static_cast<int>(*stage),
                                  static_cast<int>(*gameType), true);
     }
