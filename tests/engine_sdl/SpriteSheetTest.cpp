@@ -121,7 +121,10 @@ TEST_P(SpriteSheetTest, FramesLoadAndRotatedOnesDrawUpright) {
     EXPECT_EQ(cache->getSpriteFrameByName("flat.png"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SpriteSheetTest, ::testing::Values(kFormat2, kFormat3));
+INSTANTIATE_TEST_SUITE_P(Formats, SpriteSheetTest, ::testing::Values(kFormat2, kFormat3),
+                         [](const auto& info) {
+                             return info.param == kFormat2 ? "Format2" : "Format3";
+                         });
 
 TEST_F(GpuTest, TrimmedFrameKeepsItsSourceSizeAndOffset) {
     writePng("sheet.png", 64, 32, sheetPixel);
