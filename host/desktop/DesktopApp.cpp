@@ -100,9 +100,6 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
         return false;
     }
     settings.serverUrl = _server->baseUrl();
-    if (settings.contentUrl.empty()) {
-        settings.contentUrl = _server->baseUrl();
-    }
     return true;
 }
 
@@ -128,6 +125,10 @@ int DesktopApp::run() {
     }
     if (settings.serverUrl.empty() && !startLocalServer(dataDir, settings)) {
         return 1;
+    }
+    // One server usually serves both.
+    if (settings.contentUrl.empty()) {
+        settings.contentUrl = settings.serverUrl;
     }
     setUpFiles(dataDir);
 
@@ -170,9 +171,11 @@ int DesktopApp::run() {
     if (_cl.fixedDeltaTime > 0.f) {
         director->setFixedDeltaTime(_cl.fixedDeltaTime);
     }
-    // A headless run still draws, offscreen, when the platform can give it a GPU context.
+    // A headless run plays no sound, and still draws (offscreen) when the platform can give
+    // it a GPU context.
     if (_cl.headless) {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
     GameApplication application;
     // The window lives until the process ends: closing it unloads the GL driver, whose own
