@@ -8,6 +8,7 @@
 
 #include <SFML/Graphics.hpp>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -20,6 +21,13 @@
 #include "engine/sdl/render/Graphics.h"
 #include "engine/sdl/render/Renderer.h"
 #include "engine/sdl/render/TextureCache.h"
+
+// From GLX, declared here because its X11 headers' macros clash with SFML's.
+extern "C" {
+struct _XDisplay;
+_XDisplay* glXGetCurrentDisplay(void);
+int glXMakeCurrent(_XDisplay* display, unsigned long drawable, void* context);
+}
 
 namespace {
 
@@ -84,10 +92,20 @@ void step(Mover& s) {
     s.angle += s.spin;
 }
 
+// SFML (which runs first) leaves a GLX context current; EGL contexts cannot be made current
+// on the thread until it is released.
+void releaseGlx() {
+    if (_XDisplay* display = glXGetCurrentDisplay()) {
+        glXMakeCurrent(display, 0, nullptr);
+    }
+}
+
 engine::SdlWindow* engineWindow() {
+    releaseGlx();
     static engine::SdlWindow* w = [] {
         auto* created = new engine::SdlWindow();
         if (!created->open("bench", kW, kH)) {
+            std::fprintf(stderr, "bench: %s\n", created->getError().c_str());
             delete created;
             return static_cast<engine::SdlWindow*>(nullptr);
         }
@@ -145,6 +163,7 @@ void BM_Engine(benchmark::State& state) {
 }
 
 void BM_SdlRenderer(benchmark::State& state) {
+    releaseGlx();
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("bench-sdl", 0, 0, kW, kH, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer =
@@ -187,6 +206,21 @@ void BM_SdlRenderer(benchmark::State& state) {
     }
 }
 
+// SFML opens its X display once per process here, so its target and texture are kept.
+struct SfmlPeer {
+    sf::RenderTexture target;
+    sf::Texture texture;
+    bool ok = false;
+    SfmlPeer() {
+        ok = target.create(kW, kH);
+        auto pixels = sheetPixels();
+        sf::Image image;
+        image.create(kSheet, kSheet, pixels.data());
+        ok = ok && texture.loadFromImage(image);
+        texture.setSmooth(true);
+    }
+};
+
 void BM_Sfml(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("SFML needs an X display (run under xvfb-run)");
@@ -194,22 +228,18 @@ void BM_Sfml(benchmark::State& state) {
     }
     // An EGL context current on this thread keeps GLX from making SFML's current.
     SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
-    sf::RenderTexture target;
-    if (!target.create(kW, kH)) {
+    static SfmlPeer* peer = new SfmlPeer();
+    if (!peer->ok) {
         state.SkipWithError("SFML could not make a render texture");
         return;
     }
-    auto pixels = sheetPixels();
-    sf::Image image;
-    image.create(kSheet, kSheet, pixels.data());
-    sf::Texture texture;
-    texture.loadFromImage(image);
-    texture.setSmooth(true);
+    sf::RenderTexture& target = peer->target;
+    target.setActive(true);
     auto movers = makeMovers(static_cast<int>(state.range(0)));
     std::vector<sf::Sprite> sprites(movers.size());
     for (std::size_t i = 0; i < movers.size(); ++i) {
         const Mover& m = movers[i];
-        sprites[i].setTexture(texture);
+        sprites[i].setTexture(peer->texture);
         sprites[i].setTextureRect({m.cell % 2 * kCell, m.cell / 2 * kCell, kCell, kCell});
         sprites[i].setOrigin(16.f, 16.f);
         sprites[i].setColor(sf::Color(255, 255, 255, m.alpha));
@@ -225,8 +255,6 @@ void BM_Sfml(benchmark::State& state) {
         target.display();
         glFinish();
     }
-    // Leave no GLX context current for the EGL ones that follow.
-    target.setActive(false);
 }
 
 }  // namespace
