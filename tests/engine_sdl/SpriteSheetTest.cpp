@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <fstream>
 
 #include "GpuFixture.h"
@@ -148,6 +150,19 @@ TEST_F(GpuTest, BrokenSheetsAndPicturesAreRefusedWithoutHarm) {
     EXPECT_EQ(TextureCache::getInstance()->addImage(path("bad.png")), nullptr);
     EXPECT_EQ(Sprite::create(path("missing.png")), nullptr);
     EXPECT_EQ(Sprite::createWithSpriteFrameName("nothing.png"), nullptr);
+}
+
+TEST_F(GpuTest, JpegPicturesLoadLikePng) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
+    std::string file = path("photo.jpg");
+    ASSERT_EQ(IMG_SaveJPG(surface, file.c_str(), 95), 0);
+    SDL_FreeSurface(surface);
+    auto sprite = Sprite::create(file);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (Size{24, 16}));
+    EXPECT_TRUE(
+        near(sprite->getTexture()->getImage()->getPixel(12, 8), Color4B{200, 40, 40, 255}, 6));
 }
 
 TEST_F(GpuTest, TextureCacheKeysDropsAndKeepsWhatIsUsed) {
