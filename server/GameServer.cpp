@@ -151,6 +151,9 @@ bool GameServer::start(std::string* error) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // Answers go out as header and body writes; without this, Nagle's algorithm holds the
+    // body back for the client's delayed ACK (about 40 ms per command).
+    http.set_tcp_nodelay(true);
     http.set_payload_max_length(kMaxRequestBytes);
     http.set_read_timeout(60, 0);
     http.set_write_timeout(60, 0);
