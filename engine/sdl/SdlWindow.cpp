@@ -14,14 +14,6 @@
 #include "engine/sdl/render/Graphics.h"
 #include "engine/sdl/render/Renderer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-// The GL drivers (Mesa, EGL) and SDL keep allocations until process exit; they are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libgallium\nleak:dri\nleak:libLLVM\n"
-           "leak:libSDL2\nleak:libdbus\nleak:libfontconfig\nleak:libX11\nleak:libglapi\n";
-}
-#endif
-
 namespace engine {
 
 namespace {

@@ -10,6 +10,16 @@
 #include "engine/sdl/render/TextureCache.h"
 #include "engine/sdl/text/FontCache.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL drivers (Mesa, EGL), SDL, fontconfig and X11 keep allocations until process exit;
+// they are not ours. Every program that draws links this file.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libEGL_mesa\nleak:libGLX_mesa\nleak:libgallium\nleak:libLLVM\n"
+           "leak:libSDL2\nleak:libdbus\nleak:libfontconfig\nleak:libX11\nleak:libxcb\n"
+           "leak:libglapi\nleak:swrast_dri\n";
+}
+#endif
+
 namespace engine {
 
 Graphics* Graphics::s_instance = nullptr;
