@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/event/Event.h"
@@ -83,9 +84,14 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         _error = SDL_GetError();
         return false;
     }
-    if (!createContext(_window, false, &_context)) {
-        _gles = true;
-        if (!createContext(_window, true, &_context)) {
+    // GG_GL_PROFILE=es asks for GLES 3.0 first (the phone's API), e.g. to check the
+    // renderer against it on a desktop.
+    const char* profile = std::getenv("GG_GL_PROFILE");
+    bool preferEs = profile && std::strcmp(profile, "es") == 0;
+    _gles = preferEs;
+    if (!createContext(_window, _gles, &_context)) {
+        _gles = !_gles;
+        if (!createContext(_window, _gles, &_context)) {
             _error = SDL_GetError();
             return false;
         }

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "GpuFixture.h"
+
+namespace engine::test {
+
+// The drawing tests again, in a child process whose window asks for a GLES 3.0 context: the
+// shaders and calls must work there as well as on desktop GL 3.3 core.
+TEST(GlesProfileTest, DrawingTestsPassOnGles3) {
+    if (std::getenv("GG_GL_PROFILE")) {
+        GTEST_SKIP() << "already the child";
+    }
+    char self[4096] = {};
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    std::string command = std::string("GG_GL_PROFILE=es '") + self +
+                          "' --gtest_brief=1 --gtest_filter="
+                          "'SpriteDrawTest.*:Cases/ClippingTest.*:Devices/RenderTextureTest.*:"
+                          "BatchingTest.*:Poses/PixelProbeTest.*:GpuTest.NineSlice*'"
+                          " > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(GpuTest, ReportsWhichProfileItRuns) {
+    const char* profile = std::getenv("GG_GL_PROFILE");
+    bool wantEs = profile && std::string(profile) == "es";
+    EXPECT_EQ(window()->isGles(), wantEs);
+}
+
+}  // namespace engine::test
