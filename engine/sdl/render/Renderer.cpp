@@ -123,6 +123,8 @@ void Renderer::flush() {
     // Commands queued while these run go to the next flush.
     Frame frame = std::move(_frame);
     _frame = Frame{};
+    _defaultTexture.reset();
+    _defaultProgram.reset();
     _frame.queues.emplace_back();
     _lastKept[0] = _lastKept[1] = nullptr;
 

@@ -13,7 +13,9 @@
 
 namespace engine {
 
+class GLProgram;
 class Node;
+class Texture2D;
 
 // Collects what nodes draw during a visit and executes it on a device. Commands run sorted
 // by global z-order (stable, so equal z keeps scene-graph order); consecutive triangle
@@ -98,6 +100,8 @@ class Renderer {
     Frame _frame;
     std::vector<std::size_t> _stack;
     Ref* _lastKept[2] = {nullptr, nullptr};
+    RefPtr<Texture2D> _defaultTexture;
+    RefPtr<GLProgram> _defaultProgram;
 
     // Batch being gathered during execution.
     std::vector<std::uint32_t> _batchIndices;
