@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#ifndef GG_CIPHER_KEY
-#error "GG_CIPHER_KEY must be defined by the build"
+#ifndef GG_DEFAULT_CIPHER_KEY
+#error "GG_DEFAULT_CIPHER_KEY must be defined by the build"
 #endif
 #ifndef GG_FAN_PAGE_URL
 #error "GG_FAN_PAGE_URL must be defined by the build"
@@ -45,7 +45,7 @@ HostSettings HostSettings::compiledDefaults() {
     HostSettings s;
     s.serverUrl = normalizeBaseUrl(GG_SERVER_URL);
     s.contentUrl = normalizeBaseUrl(GG_CONTENT_URL);
-    s.cipherKey = GG_CIPHER_KEY;
+    s.cipherKey = GG_DEFAULT_CIPHER_KEY;
     s.fanPageUrl = GG_FAN_PAGE_URL;
     s.storeKeyFile = GG_STORE_SIGNING_KEY_FILE;
     s.storeVerifyKeyFile = GG_STORE_VERIFY_KEY_FILE;

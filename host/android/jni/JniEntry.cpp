@@ -58,7 +58,7 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     }
     setHostChannel(std::make_shared<JniHostChannel>(vm, env, HOST_CLASS));
     logDebugLine("native library loaded");
-    AppSettings::getInstance()->cipherKey = GG_CIPHER_KEY;
+    AppSettings::getInstance()->cipherKey = GG_DEFAULT_CIPHER_KEY;
     AppSettings::getInstance()->fanPageUrl = GG_FAN_PAGE_URL;
     s_application = std::make_unique<GameApplication>();
     return JNI_VERSION_1_6;
