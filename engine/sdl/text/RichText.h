@@ -5,6 +5,8 @@
 
 #include "engine/scene/Node.h"
 #include "engine/sdl/text/RichElement.h"
+#include "engine/sdl/text/RichElementNewLine.h"
+#include "engine/sdl/text/RichElementText.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/text/RichElement.h"
+#include "engine/sdl/text/RichElementText.h"
 
 namespace engine {
 
