@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include <rapidjson/fwd.h>
 
 #include "app/SceneType.h"
 #include "engine/base/Ref.h"
+#include "net/StageLoadInfo.h"
 
 namespace engine {
 class EventCustom;
@@ -60,13 +64,31 @@ class GameManager {
     // Ends the engine's main loop.
     void endGame();
 
-    // --- session side (GameManagerSession.cpp) ---------------------------------------------
-    void backButtonHandler();
+    // --- session side (GameManagerSession.cpp, GameManagerLoading.cpp, GameManagerBackKey.cpp)
+    // Opens a session with "mobile/connect", sent at once.
+    void connect();
+    void connectCompleted(bool success, rapidjson::Document& answer);
+    // Loads the whole profile, then shows the episode map.
+    void gameLoading(bool showProgress);
+    void onGameLoadCompleted(bool success, rapidjson::Document& answer);
     void onLoadUserInfo();
+    void onCompletedUserInfo(bool success, rapidjson::Document& answer);
+    void episodeLoading(int episode);
+    void onEpisodeLoadCompleted(bool success, rapidjson::Document& answer);
+    void stageLoading(int stage, bool landmark);
+    void onStageLoadCompleted(bool success, rapidjson::Document& answer);
+    void backButtonHandler();
     void onLostConnect();
     void onLostConnectRetry();
+    // The system popup of a kind (SessionPopups) under the next popup tag.
+    void showSystemPopup(int kind, bool onTop);
     // Whether the request queue holds any request.
     bool hasQueuedRequests() const;
+    int getRequestedStage() const { return requestedStage; }
+    int getRequestedEpisode() const { return requestedEpisode; }
+    bool isLandmarkRequested() const { return landmarkFlag; }
+    // The stage the last granted start loaded; none before, or while the next one loads.
+    const std::optional<StageLoadInfo>& getStageLoad() const { return stageLoad; }
 
   private:
     GameManager();
@@ -80,6 +102,11 @@ class GameManager {
     engine::Scene* currentScene = nullptr;
     std::vector<int> popupTags;
     int nextPopupTag = FIRST_POPUP_TAG;
+
+    int requestedStage = 0;
+    int requestedEpisode = 0;
+    bool landmarkFlag = false;
+    std::optional<StageLoadInfo> stageLoad;
 
     engine::EventDispatcher* _dispatcher = nullptr;
     std::vector<engine::EventListenerCustom*> _listeners;

@@ -1,27 +1,76 @@
-// The server-facing side of GameManager: connect, the loading flows, the lost-connection
-// popups and the back key. The request layer replaces these bodies with the real flows; until
-// it lands there is no queue, no session and no system popup to show.
+// The server-facing side of GameManager that opens a session and loads the profile.
 
+#include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "bridge/HostBridge.h"
+#include "data/UserInfo.h"
+#include "net/JsonUtil.h"
+#include "net/NetworkHandler.h"
+#include "net/ServerCommand.h"
+#include "text/StringUtil.h"
 
-void GameManager::backButtonHandler() {
-    // Filled by the request layer: queue check, closing the top popup, the quit prompt and the
-    // stage's pause.
+namespace {
+
+// A pack version counts only in its four-character form.
+constexpr std::size_t RESOURCE_VERSION_LENGTH = 4;
+
+}  // namespace
+
+void GameManager::connect() {
+    showProgress(false);
+    GameConfig::getInstance()->setStageJson();
+    ServerCommand::connect([this](bool success, rapidjson::Document& answer) {
+        connectCompleted(success, answer);
+    })->send();
+}
+
+void GameManager::connectCompleted(bool success, rapidjson::Document& answer) {
+    NetworkHandler* handler = NetworkHandler::getInstance();
+    handler->setSessionState(SESSION_READY);
+    if (!success) {
+        return;
+    }
+    handler->setSessionKey(JsonUtil::getStr(answer, "sessionkey", ""));
+    gameLoading(false);
+    setCrashlyics(JsonUtil::getStr(answer, "useridx", ""), JsonUtil::getInt(answer, "stage", 0));
+    const std::string version = JsonUtil::getStr(answer, "resource_version", "");
+    if (version.size() == RESOURCE_VERSION_LENGTH &&
+        StringUtil::getStoI(version) > StringUtil::getStoI(GameConfig::m_ResourceVersion)) {
+        GameConfig::m_ResourceVersion = version;
+    }
+}
+
+void GameManager::gameLoading(bool withProgress) {
+    if (withProgress) {
+        showProgress(false);
+    }
+    NetworkHandler::getInstance()->sendRequest(
+        ServerCommand::getUserInfoAll([this](bool success, rapidjson::Document& answer) {
+            onGameLoadCompleted(success, answer);
+        }));
+}
+
+void GameManager::onGameLoadCompleted(bool success, rapidjson::Document& answer) {
+    hideProgress();
+    if (success) {
+        UserInfo::getInstance()->setUserinfoAll(answer);
+    }
+    changeScene(SCENE_EPISODE, 1, 1);
 }
 
 void GameManager::onLoadUserInfo() {
-    // Filled by the request layer: queues "getUserInfo".
+    NetworkHandler::getInstance()->sendRequest(
+        ServerCommand::getUserInfo([this](bool success, rapidjson::Document& answer) {
+            onCompletedUserInfo(success, answer);
+        }));
 }
 
-void GameManager::onLostConnect() {
-    // Filled by the request layer: shows the reconnect popup.
-}
-
-void GameManager::onLostConnectRetry() {
-    // Filled by the request layer: shows the restart popup.
+void GameManager::onCompletedUserInfo(bool success, rapidjson::Document& answer) {
+    if (success && answer.IsObject()) {
+        UserInfo::getInstance()->setUserInfo(answer);
+    }
 }
 
 bool GameManager::hasQueuedRequests() const {
-    // No request queue exists yet, so nothing is ever queued.
-    return false;
+    return NetworkHandler::getInstance()->hasQueue();
 }

@@ -1,0 +1,36 @@
+#include "net/StageFiles.h"
+
+#include "app/GameConfig.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+
+std::string lastChars(const std::string& s, std::size_t n) {
+    return s.size() <= n ? s : s.substr(s.size() - n);
+}
+
+}  // namespace
+
+std::string StageFiles::episodeCode(int episode) {
+    return lastChars("000" + std::to_string(episode), 3);
+}
+
+std::string StageFiles::stageCode(int stage) {
+    return lastChars("0000" + std::to_string(stage), 4);
+}
+
+std::string StageFiles::packFolder(int episode) {
+    if (episode < 2) {
+        return "images/stageimg/";
+    }
+    return engine::FileUtils::getInstance()->getWritablePath() + "episode/" +
+           GameConfig::getResourceVersion() + "/";
+}
+
+std::string StageFiles::patchSheet(int episode, int stage, bool landmark) {
+    const std::string folder = packFolder(episode) + episodeCode(episode) + "/";
+    if (landmark) {
+        return folder + "landmark/" + stageCode(stage) + ".plist";
+    }
+    return folder + stageCode(stage) + "/spot.plist";
+}
