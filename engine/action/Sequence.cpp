@@ -5,13 +5,11 @@
 namespace engine {
 
 RefPtr<Sequence> Sequence::create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
-    std::vector<Action*> raw(actions.begin(), actions.end());
-    return createFrom(raw);
+    return createFrom(rawParts(actions));
 }
 
 RefPtr<Sequence> Sequence::create(const std::vector<RefPtr<Action>>& actions) {
-    std::vector<Action*> raw(actions.begin(), actions.end());
-    return createFrom(raw);
+    return createFrom(rawParts(actions));
 }
 
 RefPtr<Sequence> Sequence::createFrom(const std::vector<Action*>& actions) {
@@ -19,48 +17,26 @@ RefPtr<Sequence> Sequence::createFrom(const std::vector<Action*>& actions) {
 }
 
 bool Sequence::initWithActions(const std::vector<Action*>& actions) {
-    _actions.clear();
     _ends.clear();
-    float total = 0.f;
-    for (Action* action : actions) {
-        if (!action) {
-            continue;
-        }
-        auto* finite = dynamic_cast<FiniteTimeAction*>(action);
-        if (!finite) {
-            return false;
-        }
-        total += std::max(finite->getDuration(), 0.f);
-        _actions.emplace_back(finite);
-        _ends.push_back(total);
-    }
-    if (_actions.empty()) {
+    if (!takeParts(actions)) {
         return false;
+    }
+    float total = 0.f;
+    for (const auto& action : _actions) {
+        total += std::max(action->getDuration(), 0.f);
+        _ends.push_back(total);
     }
     _total = total;
     return ActionInterval::initWithDuration(total);
 }
 
 RefPtr<Action> Sequence::clone() const {
-    std::vector<RefPtr<Action>> copies;
-    copies.reserve(_actions.size());
-    for (const auto& action : _actions) {
-        copies.push_back(action->clone());
-    }
-    return Sequence::create(copies);
+    return Sequence::create(cloneParts());
 }
 
 RefPtr<Action> Sequence::reverse() const {
-    std::vector<RefPtr<Action>> reversed;
-    reversed.reserve(_actions.size());
-    for (auto it = _actions.rbegin(); it != _actions.rend(); ++it) {
-        RefPtr<Action> back = (*it)->reverse();
-        if (!back) {
-            return nullptr;
-        }
-        reversed.push_back(std::move(back));
-    }
-    return Sequence::create(reversed);
+    auto reversed = reverseParts(true);
+    return reversed ? Sequence::create(*reversed) : nullptr;
 }
 
 void Sequence::startWithTarget(Node* target) {

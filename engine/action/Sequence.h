@@ -4,14 +4,14 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/action/Action.h"
+#include "engine/action/CompositeAction.h"
 
 namespace engine {
 
 // Plays finite actions one after another. Time left over when one ends goes on into the
 // next, so the whole takes exactly the sum of the parts whatever the frame times, and every
 // instant in it (calls, show, hide) happens exactly once per run.
-class Sequence : public ActionInterval {
+class Sequence : public CompositeAction {
   public:
     // Null entries are skipped; null when nothing is left or an entry is not finite (a
     // RepeatForever).
@@ -30,8 +30,6 @@ class Sequence : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-    std::size_t getActionCount() const { return _actions.size(); }
-
   private:
     static RefPtr<Sequence> createFrom(const std::vector<Action*>& actions);
     bool initWithActions(const std::vector<Action*>& actions);
@@ -44,13 +42,10 @@ class Sequence : public ActionInterval {
     // Plays part i to its end and stops it. False when that stopped or restarted us.
     bool finish(std::size_t i, unsigned run);
 
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
     std::vector<float> _ends;  // running total of the parts' durations
-    float _total = 0.f;
     std::size_t _current = 0;  // the part being played; size() once all have ended
     bool _active = false;      // _current has been entered and not stopped
     std::size_t _reached = 0;  // parts started at least once in this run
-    unsigned _run = 0;         // bumped on every start, to notice restarts from inside a part
 };
 
 }  // namespace engine

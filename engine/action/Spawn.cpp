@@ -5,13 +5,11 @@
 namespace engine {
 
 RefPtr<Spawn> Spawn::create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
-    std::vector<Action*> raw(actions.begin(), actions.end());
-    return createFrom(raw);
+    return createFrom(rawParts(actions));
 }
 
 RefPtr<Spawn> Spawn::create(const std::vector<RefPtr<Action>>& actions) {
-    std::vector<Action*> raw(actions.begin(), actions.end());
-    return createFrom(raw);
+    return createFrom(rawParts(actions));
 }
 
 RefPtr<Spawn> Spawn::createFrom(const std::vector<Action*>& actions) {
@@ -19,21 +17,12 @@ RefPtr<Spawn> Spawn::createFrom(const std::vector<Action*>& actions) {
 }
 
 bool Spawn::initWithActions(const std::vector<Action*>& actions) {
-    _actions.clear();
-    float total = 0.f;
-    for (Action* action : actions) {
-        if (!action) {
-            continue;
-        }
-        auto* finite = dynamic_cast<FiniteTimeAction*>(action);
-        if (!finite) {
-            return false;
-        }
-        total = std::max(total, finite->getDuration());
-        _actions.emplace_back(finite);
-    }
-    if (_actions.empty()) {
+    if (!takeParts(actions)) {
         return false;
+    }
+    float total = 0.f;
+    for (const auto& action : _actions) {
+        total = std::max(total, action->getDuration());
     }
     _total = total;
     _ended.assign(_actions.size(), false);
@@ -41,25 +30,12 @@ bool Spawn::initWithActions(const std::vector<Action*>& actions) {
 }
 
 RefPtr<Action> Spawn::clone() const {
-    std::vector<RefPtr<Action>> copies;
-    copies.reserve(_actions.size());
-    for (const auto& action : _actions) {
-        copies.push_back(action->clone());
-    }
-    return Spawn::create(copies);
+    return Spawn::create(cloneParts());
 }
 
 RefPtr<Action> Spawn::reverse() const {
-    std::vector<RefPtr<Action>> reversed;
-    reversed.reserve(_actions.size());
-    for (const auto& action : _actions) {
-        RefPtr<Action> back = action->reverse();
-        if (!back) {
-            return nullptr;
-        }
-        reversed.push_back(std::move(back));
-    }
-    return Spawn::create(reversed);
+    auto reversed = reverseParts(false);
+    return reversed ? Spawn::create(*reversed) : nullptr;
 }
 
 void Spawn::startWithTarget(Node* target) {

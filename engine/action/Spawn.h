@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/action/Action.h"
+#include "engine/action/CompositeAction.h"
 
 namespace engine {
 
 // Plays finite actions together on one target; it lasts as long as the longest. Shorter
 // parts end at their own time and then leave the target alone.
-class Spawn : public ActionInterval {
+class Spawn : public CompositeAction {
   public:
     // Null entries are skipped; null when nothing is left or an entry is not finite.
     template <class... Actions>
@@ -28,16 +28,11 @@ class Spawn : public ActionInterval {
     void stop() override;
     void update(float t) override;
 
-    std::size_t getActionCount() const { return _actions.size(); }
-
   private:
     static RefPtr<Spawn> createFrom(const std::vector<Action*>& actions);
     bool initWithActions(const std::vector<Action*>& actions);
 
-    std::vector<RefPtr<FiniteTimeAction>> _actions;
     std::vector<bool> _ended;  // parts played to their end and stopped in this run
-    float _total = 0.f;
-    unsigned _run = 0;  // bumped on every start, to notice restarts from inside a part
 };
 
 }  // namespace engine

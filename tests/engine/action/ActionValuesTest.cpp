@@ -320,11 +320,33 @@ TEST_F(ActionValuesTest, ActionsWithoutAnUndoHaveNoReverse) {
         [] { return RemoveSelf::create(); },
         [] { return ScaleBy::create(1.f, 0.f); },
         [] { return Sequence::create(MoveBy::create(1.f, {}), MoveTo::create(1.f, {})); },
+        [] { return Spawn::create(MoveBy::create(1.f, {}), MoveTo::create(1.f, {})); },
         [] { return EaseSineIn::create(FadeTo::create(1.f, 3)); },
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_FALSE(cases[i]()->reverse()) << "case " << i;
     }
+}
+
+TEST_F(ActionValuesTest, ReversedCompositesKeepTheirParts) {
+    // A reversed sequence undoes its last part first; a reversed spawn keeps every part.
+    auto forward = Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), DelayTime::create(0.25f),
+                                    MoveBy::create(0.5f, {0.f, 50.f}));
+    auto back = forward->reverse();
+    ASSERT_TRUE(back);
+    auto n = addNode();
+    n->runAction(back);
+    frames(1 + 30);  // the new node starts at (10, 20)
+    EXPECT_NEAR(n->getPositionX(), 10.f, 1e-3f);
+    EXPECT_NEAR(n->getPositionY(), -30.f, 1e-3f);
+
+    auto together = Spawn::create(MoveBy::create(0.5f, {30.f, 0.f}), RotateBy::create(0.25f, 9.f));
+    auto undone = together->reverse();
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(static_cast<Spawn*>(undone.get())->getActionCount(), 2u);
+    EXPECT_FLOAT_EQ(static_cast<Spawn*>(undone.get())->getDuration(), 0.5f);
+    auto clone = together->clone();
+    EXPECT_EQ(static_cast<Spawn*>(clone.get())->getActionCount(), 2u);
 }
 
 TEST_F(ActionValuesTest, FactoriesRefuseWhatTheyCannotPlay) {
