@@ -28,6 +28,7 @@ NetworkHandler* NetworkHandler::getInstance() {
     if (!s_instance) {
         s_instance = new NetworkHandler(AppSettings::getInstance()->serverUrl + ENDPOINT_PATH);
     }
+    s_instance->keepTicking();
     return s_instance;
 }
 
@@ -40,8 +41,15 @@ void NetworkHandler::destroyInstance() {
     s_instance = nullptr;
 }
 
-NetworkHandler::NetworkHandler(std::string endpointUrl) : _endpointUrl(std::move(endpointUrl)) {
-    _scheduler = engine::Director::getInstance()->getScheduler();
+NetworkHandler::NetworkHandler(std::string endpointUrl) : _endpointUrl(std::move(endpointUrl)) {}
+
+void NetworkHandler::keepTicking() {
+    // A director made anew (tests) comes with a scheduler that has never heard of the tick.
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (scheduler == _scheduler && scheduler->isScheduled(TICK_KEY, this)) {
+        return;
+    }
+    _scheduler = scheduler;
     _scheduler->schedule([this](float dt) { onCheckQueue(dt); }, this, TICK_INTERVAL, false,
                          TICK_KEY);
 }

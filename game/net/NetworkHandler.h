@@ -69,6 +69,7 @@ class NetworkHandler {
     explicit NetworkHandler(std::string endpointUrl);
     ~NetworkHandler();
 
+    void keepTicking();
     void checkWatchdog();
     void sendNext();
     void dropQueue();

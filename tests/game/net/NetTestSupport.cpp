@@ -233,6 +233,8 @@ std::string SilentEndpoint::baseUrl() const {
 // --- NetTest ---------------------------------------------------------------------------------
 
 void NetTest::SetUp() {
+    // Another suite may have left a queue behind in this process.
+    NetworkHandler::destroyInstance();
     dir = std::filesystem::path(::testing::TempDir()) /
           ("net_" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::remove_all(dir);

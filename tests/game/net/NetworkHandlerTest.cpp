@@ -238,6 +238,17 @@ TEST_F(NetworkHandlerTest, WatchdogTakesTheIndicatorDownAtTheTenthTickWithAnEmpt
     EXPECT_EQ(indicator(), nullptr);
 }
 
+TEST_F(NetworkHandlerTest, TickCarriesOnUnderANewDirector) {
+    GameManager::destroyInstance();
+    scene = nullptr;
+    engine::Director::reset();
+    scene = engine::Scene::create();
+    GameManager::getInstance()->changeScene(scene, SCENE_LOGIN);
+    queue("getUserInfo");
+    ASSERT_TRUE(runUntil([&] { return answered.size() == 1; }));
+    EXPECT_EQ(endpoint.commands(), std::vector<std::string>{"getUserInfo"});
+}
+
 TEST_F(NetworkHandlerTest, InitNetworkStartsFromNothing) {
     handler()->addFailCount();
     handler()->reconnect();
