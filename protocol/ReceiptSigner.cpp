@@ -1,30 +1,15 @@
 #include "protocol/ReceiptSigner.h"
 
-#include <openssl/bio.h>
 #include <openssl/evp.h>
-#include <openssl/pem.h>
-
-#include <climits>
 
 #include "protocol/Base64.h"
+#include "protocol/Ed25519Pem.h"
 
 namespace protocol {
 
 std::optional<ReceiptSigner> ReceiptSigner::fromPem(std::string_view privatePem) {
-    if (privatePem.size() > INT_MAX) {
-        return std::nullopt;
-    }
-    BIO* bio = BIO_new_mem_buf(privatePem.data(), static_cast<int>(privatePem.size()));
-    if (bio == nullptr) {
-        return std::nullopt;
-    }
-    EVP_PKEY* raw = PEM_read_bio_PrivateKey(bio, nullptr, nullptr, nullptr);
-    BIO_free(bio);
-    if (raw == nullptr) {
-        return std::nullopt;
-    }
-    std::shared_ptr<EVP_PKEY> key(raw, EVP_PKEY_free);
-    if (EVP_PKEY_get_base_id(raw) != EVP_PKEY_ED25519) {
+    std::shared_ptr<EVP_PKEY> key = Ed25519Pem::readPrivate(privatePem);
+    if (!key) {
         return std::nullopt;
     }
     return ReceiptSigner(std::move(key));

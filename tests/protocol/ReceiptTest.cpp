@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <openssl/bio.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+#include <string>
 
 #include "protocol/Base64.h"
 #include "protocol/ReceiptSigner.h"
@@ -9,6 +15,23 @@
 namespace {
 
 using namespace protocol;
+
+// A well-formed key pair of another algorithm (ECDSA P-256), as PEM texts.
+StoreKeyPair otherAlgorithmPair() {
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> priv(BIO_new(BIO_s_mem()), BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> pub(BIO_new(BIO_s_mem()), BIO_free);
+    EXPECT_TRUE(key && priv && pub);
+    PEM_write_bio_PrivateKey(priv.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    PEM_write_bio_PUBKEY(pub.get(), key.get());
+    auto text = [](BIO* bio) {
+        char* data = nullptr;
+        const long size = BIO_get_mem_data(bio, &data);
+        return std::string(data, static_cast<std::size_t>(size));
+    };
+    return {text(priv.get()), text(pub.get())};
+}
 
 TEST(ReceiptTest, SignedReceiptsVerifyAndAnyChangeBreaksThem) {
     const auto pair = StoreKeyPair::generate();
@@ -56,6 +79,12 @@ TEST(ReceiptTest, KeysMustBeEd25519Pem) {
     EXPECT_FALSE(ReceiptVerifier::fromPem(pair->privatePem).has_value());
     EXPECT_FALSE(ReceiptVerifier::fromPem("-----BEGIN PUBLIC KEY-----\ngarbage\n").has_value());
     EXPECT_FALSE(ReceiptSigner::fromPem("").has_value());
+    const StoreKeyPair ec = otherAlgorithmPair();
+    ASSERT_FALSE(ec.privatePem.empty());
+    EXPECT_FALSE(ReceiptSigner::fromPem(ec.privatePem).has_value());
+    EXPECT_FALSE(ReceiptVerifier::fromPem(ec.publicPem).has_value());
+    EXPECT_TRUE(ReceiptSigner::fromPem(pair->privatePem).has_value());
+    EXPECT_TRUE(ReceiptVerifier::fromPem(pair->publicPem).has_value());
 }
 
 }  // namespace
