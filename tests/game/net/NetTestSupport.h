@@ -104,6 +104,10 @@ class ScriptedEndpoint {
     std::atomic<int> _maxConcurrent{0};
 };
 
+// Writes a self-signed certificate for 127.0.0.1 and its key as PEM files.
+void writeLoopbackCertificate(const std::filesystem::path& certFile,
+                              const std::filesystem::path& keyFile);
+
 // A loopback port that takes connections and never says a word.
 class SilentEndpoint {
   public:

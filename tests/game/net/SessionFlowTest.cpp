@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/AppSettings.h"
 #include "app/EventNames.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
@@ -46,8 +47,11 @@ class SessionFlowTest : public nettest::NetTest {
         }
         return out;
     }
-    void startServer(const server::FaultPlan& faults = {}) {
+    void startServer(const server::FaultPlan& faults = {}, const std::string& cert = "",
+                     const std::string& key = "") {
         server::ServerConfig config;
+        config.tlsCertFile = cert;
+        config.tlsKeyFile = key;
         config.cipherKey = nettest::kCipherKey;
         config.seed = 11;
         config.faults = faults;
@@ -90,6 +94,30 @@ TEST_F(SessionFlowTest, ConnectLoadsTheProfileAndShowsTheEpisodeMap) {
     EXPECT_EQ(GameConfig::m_ResourceVersion, "0006");
     // The stage tables were read again for the session.
     EXPECT_EQ(GameConfig::getInstance()->getStageInfo(1), kStage1);
+}
+
+TEST_F(SessionFlowTest, HttpsSessionTrustsOnlyTheServersCertificate) {
+    nettest::writeLoopbackCertificate(dir / "cert.pem", dir / "key.pem");
+    nettest::writeLoopbackCertificate(dir / "other.pem", dir / "other-key.pem");
+    startServer({}, (dir / "cert.pem").string(), (dir / "key.pem").string());
+    ASSERT_EQ(server->baseUrl().rfind("https://", 0), 0u);
+    int restarts = 0;
+    engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        EVENT_LOST_CONNECT_RETRY, [&](engine::EventCustom*) { ++restarts; });
+
+    // A stranger's certificate: three refused handshakes, then the restart.
+    AppSettings::getInstance()->caFile = (dir / "other.pem").string();
+    gm->connect();
+    ASSERT_TRUE(runUntil([&] { return restarts == 1; }));
+    EXPECT_EQ(gm->getCurrentSceneType(), SCENE_LOGIN);
+    EXPECT_TRUE(NetworkHandler::getInstance()->getSessionKey().empty());
+
+    NetworkHandler::getInstance()->reset();
+    AppSettings::getInstance()->caFile = (dir / "cert.pem").string();
+    gm->connect();
+    ASSERT_TRUE(runUntil([&] { return settledOn(SCENE_EPISODE); }));
+    EXPECT_FALSE(UserInfo::getInstance()->getUseridx().empty());
+    EXPECT_EQ(restarts, 1);
 }
 
 TEST_F(SessionFlowTest, StageAndEpisodeLoadingFollowTheServer) {
@@ -188,7 +216,6 @@ TEST_F(SessionFlowTest, FaultyServerStillGetsEveryRequestThroughOnceAndInOrder) 
     // The seeded faults hit a run of three on no connect, so no restart dropped the queue.
     EXPECT_EQ(restarts, 0);
     // Nine commands make this session; the faults made the game send many of them again.
-    std::printf("sends %d retries %d\n", host->encodes, retries);
     EXPECT_GT(host->encodes, 12);
     RecordProperty("sends", host->encodes);
     RecordProperty("retries", retries);
