@@ -178,6 +178,8 @@ void BM_SdlRenderer(benchmark::State& state) {
     auto pixels = sheetPixels();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSheet, kSheet, 32,
                                                               kSheet * 4, SDL_PIXELFORMAT_ABGR8888);
+    // Linear filtering, like the other two peers (SDL's default is nearest).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
