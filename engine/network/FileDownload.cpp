@@ -10,6 +10,7 @@
 
 #include "engine/network/CurlHandle.h"
 #include "engine/network/HeaderCollector.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -61,21 +62,6 @@ std::string hex(const std::string& s) {
 int onProgress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     const auto* flag = static_cast<const std::atomic<bool>*>(cancel);
     return flag && flag->load() ? 1 : 0;
-}
-
-bool writeAll(int fd, const char* data, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
 }
 
 }  // namespace
@@ -155,7 +141,7 @@ struct FileDownload::Attempt {
             a->tooLarge = true;
             return 0;
         }
-        if (!writeAll(a->fd, data, n)) {
+        if (!FileUtils::writeAll(a->fd, data, n)) {
             a->fileError = true;
             return 0;
         }

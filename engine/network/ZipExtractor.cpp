@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/network/ZipDirectory.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -47,21 +48,6 @@ struct Planned {
     bool directory;
     std::uint64_t size;
 };
-
-bool writeAll(int fd, const char* data, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, data, n);
-        if (w < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += w;
-        n -= static_cast<std::size_t>(w);
-    }
-    return true;
-}
 
 bool insideFolder(const fs::path& folder, const std::string& name) {
     fs::path full = (folder / name).lexically_normal();
@@ -222,7 +208,7 @@ Result ZipExtractor::extract(const fs::path& zipFile, const fs::path& destinatio
             if (result.bytes > limits.maxTotalBytes) {
                 return fail(Status::TOO_BIG, entry.name);
             }
-            if (!writeAll(out.fd, buffer.data(), static_cast<std::size_t>(n))) {
+            if (!FileUtils::writeAll(out.fd, buffer.data(), static_cast<std::size_t>(n))) {
                 return fail(Status::IO_ERROR, entry.name);
             }
             if (cancel && cancel->load()) {

@@ -59,21 +59,6 @@ std::string defaultWritablePath() {
     return withTrailingSlash(base) + programName() + "/";
 }
 
-bool writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -307,6 +292,21 @@ bool FileUtils::writeAtomically(const char* data, std::size_t size,
     const bool synced = ::fsync(dirFd) == 0 || errno == EINVAL;
     ::close(dirFd);
     return synced;
+}
+
+bool FileUtils::writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace engine

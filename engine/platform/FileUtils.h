@@ -69,6 +69,9 @@ class FileUtils {
     // Whether a name is one of the temporary files writeStringToFile leaves behind when it
     // is cut short for the file `fileName`.
     static bool isTemporaryFileOf(const std::string& name, const std::string& fileName);
+    // Writes every byte to the open descriptor, going on after short or interrupted writes;
+    // false on the first real error. Safe from any thread.
+    static bool writeAll(int fd, const char* data, std::size_t size);
 
   private:
     FileUtils() = default;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
@@ -188,6 +190,31 @@ TEST_F(FileUtilsTest, AFailedWriteLeavesNothingBehind) {
     EXPECT_FALSE(files()->writeStringToFile("data", ""));
     EXPECT_EQ(files()->listFiles(tmp.path()), (std::vector<std::string>{"dir/"}));
     EXPECT_EQ(files()->listFiles(tmp / "dir"), (std::vector<std::string>{"inside.txt"}));
+}
+
+TEST_F(FileUtilsTest, WriteAllDeliversEveryByteThroughAPipe) {
+    // A pipe takes far less than this at once, so the write goes through in pieces.
+    std::string data(1 << 20, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        data[i] = static_cast<char>(i * 31 + i / 4096);
+    }
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    std::string received;
+    std::thread reader([&] {
+        char chunk[4096];
+        ssize_t n = 0;
+        while ((n = ::read(ends[0], chunk, sizeof chunk)) > 0) {
+            received.append(chunk, static_cast<std::size_t>(n));
+        }
+    });
+    EXPECT_TRUE(FileUtils::writeAll(ends[1], data.data(), data.size()));
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_EQ(received, data);
+    EXPECT_FALSE(FileUtils::writeAll(-1, data.data(), 1));
+    EXPECT_TRUE(FileUtils::writeAll(-1, data.data(), 0));
 }
 
 TEST_F(FileUtilsTest, TellsItsTemporaryFilesApart) {
