@@ -10,6 +10,7 @@
 #include "data/PaymentConfig.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/NetworkHandler.h"
 #include "text/LanguageManager.h"
 #include "text/TimerUtil.h"
 #include "ui/BaseLayer.h"
@@ -25,8 +26,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     director->setAnimationInterval(FRAME_INTERVAL);
     resizeFrame();
     EncryptUtil::setKey(AppSettings::getInstance()->cipherKey);
-    // The request queue starts here (NetworkHandler::initNetwork) once the request layer
-    // lands.
+    NetworkHandler::getInstance()->initNetwork();
     LanguageManager::getInstace()->init(getLocalLanguage());
     PaymentConfig::initPayment();
     TimerUtil::getInstance()->initTimer();

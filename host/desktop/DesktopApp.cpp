@@ -19,6 +19,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/render/Graphics.h"
 #include "engine/sdl/render/Renderer.h"
+#include "net/NetworkHandler.h"
 #include "protocol/StoreKeyPair.h"
 #include "server/GameServer.h"
 
@@ -219,6 +220,7 @@ int DesktopApp::run() {
     }
     host.uninstall();
     engine::UserDefault::getInstance()->flush();
+    NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
     engine::Director::reset();
     return code;

@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/NetworkHandler.h"
 #include "ui/BaseLayer.h"
 
 namespace {
@@ -19,8 +20,16 @@ class CountingLayer : public BaseLayer {
 class GameApplicationTest : public ::testing::Test {
   protected:
     void TearDown() override {
+        NetworkHandler::destroyInstance();
         GameManager::destroyInstance();
         engine::Director::reset();
+    }
+    std::vector<std::string> queuedCommands() {
+        std::vector<std::string> out;
+        for (const auto& request : NetworkHandler::getInstance()->getQueue()) {
+            out.push_back(request->getCommand());
+        }
+        return out;
     }
     engine::View* view() { return engine::Director::getInstance()->getOpenGLView(); }
 };
@@ -71,6 +80,21 @@ TEST_F(GameApplicationTest, ZeroOrNegativeSizesChangeNothing) {
         EXPECT_EQ(GameConfig::getInstance()->getWidth(), 1137);
     }
     EXPECT_EQ(layer->resized, 1);
+}
+
+TEST_F(GameApplicationTest, ForegroundReloadsTheProfileOnTheMapOnlyWithAnIdleQueue) {
+    GameApplication app;
+    GameManager* gm = GameManager::getInstance();
+    gm->changeScene(engine::Scene::create(), SCENE_LOGIN);
+    app.applicationWillEnterForeground();
+    EXPECT_TRUE(queuedCommands().empty());  // not on the map
+
+    gm->changeScene(engine::Scene::create(), SCENE_EPISODE);
+    app.applicationWillEnterForeground();
+    EXPECT_EQ(queuedCommands(), std::vector<std::string>{"getUserInfo"});
+    // A request is still queued: no second reload.
+    app.applicationWillEnterForeground();
+    EXPECT_EQ(queuedCommands(), std::vector<std::string>{"getUserInfo"});
 }
 
 TEST_F(GameApplicationTest, AsksForTheDocumentedContext) {

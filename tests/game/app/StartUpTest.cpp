@@ -21,6 +21,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "net/NetworkHandler.h"
 #include "text/TimerUtil.h"
 
 namespace {
@@ -54,6 +55,7 @@ class StartUpTest : public ::testing::Test {
     void TearDown() override {
         setHostChannel(nullptr);
         m_SignInCallback = nullptr;
+        NetworkHandler::destroyInstance();
         GameManager::destroyInstance();
         engine::Director::reset();
         engine::UserDefault::destroyInstance();
