@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace engine {
+#include "engine/base/Ref.h"
+#include "engine/sdl/text/Font.h"
 
-class Font;
+namespace engine {
 
 // Which font a text uses: a TTF/OTF file, or a platform font family.
 struct FontDesc {
@@ -21,7 +22,8 @@ struct FontDesc {
 class TextLayout {
   public:
     struct Run {
-        Font* font = nullptr;
+        // Held, so the font cache's purge cannot close a face a laid-out label still draws.
+        RefPtr<Font> font;
         std::string text;
         int x = 0;
         int width = 0;
