@@ -7,17 +7,6 @@
 namespace assetkit {
 
 namespace {
-const Colour kLine = pal::outline;
-
-void fs(cairo_t* cr, const Colour& c, double lw) {
-    Paint::fillStroke(cr, c, kLine, lw);
-}
-
-void rect(cairo_t* cr, double x, double y, double w, double h, const Colour& c, double lw) {
-    cairo_rectangle(cr, x, y, w, h);
-    fs(cr, c, lw);
-}
-
 void windows(cairo_t* cr, double x, double y, double w, double h, int cols, int rows,
              const Colour& c) {
     double cw = w / cols, rh = h / rows;
@@ -48,47 +37,47 @@ void LandmarkPainter::unit(cairo_t* cr, LandmarkKind kind, const Colour& c, doub
     Colour d = c.darker(0.25), l = c.lighter(0.3);
     switch (kind) {
         case LandmarkKind::Statue: {
-            rect(cr, -0.2, 0.78, 0.4, 0.22, d, lw);
-            rect(cr, -0.13, 0.62, 0.26, 0.17, c.mix(pal::cream, 0.4), lw);
+            Paint::outlinedRect(cr, -0.2, 0.78, 0.4, 0.22, d, lw);
+            Paint::outlinedRect(cr, -0.13, 0.62, 0.26, 0.17, c.mix(pal::cream, 0.4), lw);
             cairo_move_to(cr, -0.1, 0.62);
             cairo_curve_to(cr, -0.14, 0.4, -0.08, 0.25, 0.0, 0.22);
             cairo_curve_to(cr, 0.08, 0.25, 0.14, 0.4, 0.1, 0.62);
             cairo_close_path(cr);
-            fs(cr, c, lw);
+            Paint::outlined(cr, c, lw);
             cairo_arc(cr, 0, 0.18, 0.06, 0, 2 * M_PI);
-            fs(cr, c, lw);
+            Paint::outlined(cr, c, lw);
             cairo_move_to(cr, 0.05, 0.3);
             cairo_line_to(cr, 0.16, 0.06);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, lw * 2.2);
             cairo_stroke(cr);
             Paint::star(cr, 0.17, 0.03, 0.06, 0.025);
-            fs(cr, pal::gold, lw * 0.6);
+            Paint::outlined(cr, pal::gold, lw * 0.6);
             break;
         }
         case LandmarkKind::Skyscraper: {
-            rect(cr, -0.16, 0.25, 0.32, 0.75, c, lw);
-            rect(cr, -0.11, 0.12, 0.22, 0.14, c, lw);
-            rect(cr, -0.06, 0.04, 0.12, 0.09, c, lw);
+            Paint::outlinedRect(cr, -0.16, 0.25, 0.32, 0.75, c, lw);
+            Paint::outlinedRect(cr, -0.11, 0.12, 0.22, 0.14, c, lw);
+            Paint::outlinedRect(cr, -0.06, 0.04, 0.12, 0.09, c, lw);
             cairo_move_to(cr, 0, 0.04);
             cairo_line_to(cr, 0, -0.08);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, lw);
             cairo_stroke(cr);
             windows(cr, -0.14, 0.3, 0.28, 0.66, 4, 9, pal::yellow.lighter(0.4));
             break;
         }
         case LandmarkKind::Bridge: {
-            rect(cr, -0.5, 0.66, 1.0, 0.08, d, lw);
+            Paint::outlinedRect(cr, -0.5, 0.66, 1.0, 0.08, d, lw);
             for (int s : {-1, 1}) {
-                rect(cr, 0.22 * s - 0.05, 0.2, 0.1, 0.8, c, lw);
-                rect(cr, 0.22 * s - 0.07, 0.36, 0.14, 0.04, d, lw * 0.6);
+                Paint::outlinedRect(cr, 0.22 * s - 0.05, 0.2, 0.1, 0.8, c, lw);
+                Paint::outlinedRect(cr, 0.22 * s - 0.07, 0.36, 0.14, 0.04, d, lw * 0.6);
             }
             cairo_move_to(cr, -0.5, 0.5);
             cairo_curve_to(cr, -0.35, 0.55, -0.3, 0.3, -0.22, 0.22);
             cairo_curve_to(cr, -0.1, 0.55, 0.1, 0.55, 0.22, 0.22);
             cairo_curve_to(cr, 0.3, 0.3, 0.35, 0.55, 0.5, 0.5);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, lw * 1.6);
             cairo_stroke_preserve(cr);
             c.set(cr);
@@ -101,14 +90,14 @@ void LandmarkPainter::unit(cairo_t* cr, LandmarkKind kind, const Colour& c, doub
         }
         case LandmarkKind::Fountain: {
             Paint::ellipse(cr, 0, 0.88, 0.45, 0.1);
-            fs(cr, d, lw);
+            Paint::outlined(cr, d, lw);
             cairo_rectangle(cr, -0.45, 0.78, 0.9, 0.1);
-            fs(cr, c, lw);
+            Paint::outlined(cr, c, lw);
             Paint::ellipse(cr, 0, 0.78, 0.45, 0.08);
-            fs(cr, pal::sky.lighter(0.2), lw);
-            rect(cr, -0.05, 0.45, 0.1, 0.33, c, lw);
+            Paint::outlined(cr, pal::sky.lighter(0.2), lw);
+            Paint::outlinedRect(cr, -0.05, 0.45, 0.1, 0.33, c, lw);
             Paint::ellipse(cr, 0, 0.45, 0.22, 0.05);
-            fs(cr, c, lw);
+            Paint::outlined(cr, c, lw);
             for (int s : {-1, 1}) {
                 cairo_move_to(cr, 0, 0.3);
                 cairo_curve_to(cr, 0.2 * s, 0.1, 0.35 * s, 0.4, 0.38 * s, 0.76);
@@ -128,43 +117,43 @@ void LandmarkPainter::unit(cairo_t* cr, LandmarkKind kind, const Colour& c, doub
             for (int i = 0; i < 3; ++i) {
                 double x = -0.45 + i * 0.3;
                 const double roof[] = {x, 0.45, x + 0.15, 0.2, x + 0.3, 0.45};
-                rect(cr, x, 0.45, 0.3, 0.55, cols[i], lw);
+                Paint::outlinedRect(cr, x, 0.45, 0.3, 0.55, cols[i], lw);
                 Paint::polygon(cr, roof, 3);
-                fs(cr, cols[i].darker(0.3), lw);
+                Paint::outlined(cr, cols[i].darker(0.3), lw);
                 windows(cr, x + 0.03, 0.5, 0.24, 0.32, 2, 2, pal::white);
-                rect(cr, x + 0.11, 0.84, 0.08, 0.16, pal::brown, lw * 0.6);
+                Paint::outlinedRect(cr, x + 0.11, 0.84, 0.08, 0.16, pal::brown, lw * 0.6);
             }
             break;
         }
         case LandmarkKind::Tram: {
             cairo_move_to(cr, -0.5, 0.12);
             cairo_line_to(cr, 0.5, 0.0);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, lw);
             cairo_stroke(cr);
             Paint::roundRect(cr, -0.42, 0.45, 0.84, 0.45, 0.06);
-            fs(cr, c, lw);
-            rect(cr, -0.46, 0.4, 0.92, 0.07, d, lw);
+            Paint::outlined(cr, c, lw);
+            Paint::outlinedRect(cr, -0.46, 0.4, 0.92, 0.07, d, lw);
             windows(cr, -0.38, 0.5, 0.76, 0.2, 5, 1, pal::sky.lighter(0.5));
             for (int s : {-1, 1}) {
                 cairo_arc(cr, 0.25 * s, 0.92, 0.07, 0, 2 * M_PI);
-                fs(cr, pal::grey.darker(0.4), lw);
+                Paint::outlined(cr, pal::grey.darker(0.4), lw);
             }
             cairo_move_to(cr, 0, 0.4);
             cairo_line_to(cr, 0, 0.07);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_stroke(cr);
             break;
         }
         case LandmarkKind::Tower: {
-            rect(cr, -0.14, 0.25, 0.28, 0.75, c, lw);
+            Paint::outlinedRect(cr, -0.14, 0.25, 0.28, 0.75, c, lw);
             for (int i = 0; i < 4; ++i) {
-                rect(cr, -0.17 + i * 0.09, 0.18, 0.07, 0.08, c, lw * 0.7);
+                Paint::outlinedRect(cr, -0.17 + i * 0.09, 0.18, 0.07, 0.08, c, lw * 0.7);
             }
             windows(cr, -0.1, 0.35, 0.2, 0.5, 1, 3, pal::navy.alpha(0.7));
             const double roof[] = {-0.18, 0.18, 0.18, 0.18, 0.0, 0.02};
             Paint::polygon(cr, roof, 3);
-            fs(cr, pal::red.darker(0.1), lw);
+            Paint::outlined(cr, pal::red.darker(0.1), lw);
             break;
         }
         case LandmarkKind::Lattice: {
@@ -175,14 +164,14 @@ void LandmarkPainter::unit(cairo_t* cr, LandmarkKind kind, const Colour& c, doub
             cairo_line_to(cr, 0.18, 1.0);
             cairo_curve_to(cr, 0.1, 0.85, -0.1, 0.85, -0.18, 1.0);
             cairo_close_path(cr);
-            fs(cr, c, lw);
+            Paint::outlined(cr, c, lw);
             for (double yy : {0.7, 0.42}) {
                 double half = 0.22 * (1.1 - yy) + 0.03;
-                rect(cr, -half - 0.03, yy, 2 * half + 0.06, 0.04, d, lw * 0.7);
+                Paint::outlinedRect(cr, -half - 0.03, yy, 2 * half + 0.06, 0.04, d, lw * 0.7);
             }
             cairo_move_to(cr, 0, 0.05);
             cairo_line_to(cr, 0, -0.04);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, lw);
             cairo_stroke(cr);
             break;
@@ -197,9 +186,9 @@ void LandmarkPainter::unit(cairo_t* cr, LandmarkKind kind, const Colour& c, doub
             cairo_arc_negative(cr, 0, 0.62, 0.14, 0, M_PI);
             cairo_line_to(cr, -0.14, 1.0);
             cairo_close_path(cr);
-            fs(cr, c, lw);
-            rect(cr, -0.42, 0.16, 0.84, 0.1, d, lw);
-            rect(cr, -0.38, 0.34, 0.76, 0.04, d, lw * 0.6);
+            Paint::outlined(cr, c, lw);
+            Paint::outlinedRect(cr, -0.42, 0.16, 0.84, 0.1, d, lw);
+            Paint::outlinedRect(cr, -0.38, 0.34, 0.76, 0.04, d, lw * 0.6);
             break;
         }
         case LandmarkKind::Pyramid: {
@@ -207,7 +196,7 @@ void LandmarkPainter::unit(cairo_t* cr, LandmarkKind kind, const Colour& c, doub
             Paint::polygon(cr, p, 3);
             Paint::vgrad(cr, 0.25, 1.0, pal::sky.lighter(0.6), c);
             cairo_fill_preserve(cr);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, lw);
             cairo_stroke(cr);
             for (int i = 1; i < 4; ++i) {

@@ -78,6 +78,16 @@ void Paint::fillStroke(cairo_t* cr, const Colour& fill, const Colour& stroke, do
     }
 }
 
+void Paint::outlined(cairo_t* cr, const Colour& fill, double width) {
+    fillStroke(cr, fill, pal::outline, width);
+}
+
+void Paint::outlinedRect(cairo_t* cr, double x, double y, double w, double h, const Colour& fill,
+                         double width) {
+    cairo_rectangle(cr, x, y, w, h);
+    outlined(cr, fill, width);
+}
+
 void Paint::vgrad(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);

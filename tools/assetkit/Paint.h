@@ -22,6 +22,10 @@ class Paint {
     static void polygon(cairo_t* cr, const double* xy, int count);
     // Fills the current path and strokes its outline on top.
     static void fillStroke(cairo_t* cr, const Colour& fill, const Colour& stroke, double width);
+    // The same with the common dark outline, for a path and for a rectangle.
+    static void outlined(cairo_t* cr, const Colour& fill, double width);
+    static void outlinedRect(cairo_t* cr, double x, double y, double w, double h,
+                             const Colour& fill, double width);
     static void vgrad(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom);
     static void radial(cairo_t* cr, double cx, double cy, double r, const Colour& inner,
                        const Colour& outer);

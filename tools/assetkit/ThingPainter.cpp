@@ -7,14 +7,6 @@
 
 namespace assetkit {
 
-namespace {
-const Colour kLine = pal::outline;
-constexpr double kLw = 2.2;
-void fs(cairo_t* cr, const Colour& c) {
-    Paint::fillStroke(cr, c, kLine, kLw);
-}
-}  // namespace
-
 const char* ThingPainter::name(Thing t) {
     switch (t) {
         case Thing::Cloud:
@@ -108,7 +100,7 @@ void ThingPainter::draw(cairo_t* cr, const SceneObject& o, bool changed) {
     }
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, kLw);
+    cairo_set_line_width(cr, kOutline);
     body(cr, o, c, detail);
     cairo_restore(cr);
 }
@@ -142,39 +134,39 @@ void ThingPainter::body(cairo_t* cr, const SceneObject& o, const Colour& c, bool
             cairo_set_line_width(cr, 4);
             cairo_stroke(cr);
             cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-            fs(cr, pal::yellow.lighter(0.2));
+            Paint::outlined(cr, pal::yellow.lighter(0.2), kOutline);
             if (detail) {
                 // Sunglasses.
                 for (int s : {-1, 1}) {
                     Paint::ellipse(cr, cx + s * r * 0.38, cy - r * 0.1, r * 0.32, r * 0.22);
-                    kLine.set(cr);
+                    pal::outline.set(cr);
                     cairo_fill(cr);
                 }
             } else {
                 for (int s : {-1, 1}) {
                     cairo_arc(cr, cx + s * r * 0.35, cy - r * 0.1, r * 0.1, 0, 2 * M_PI);
-                    kLine.set(cr);
+                    pal::outline.set(cr);
                     cairo_fill(cr);
                 }
             }
             cairo_arc(cr, cx, cy + r * 0.15, r * 0.4, 0.3, M_PI - 0.3);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_stroke(cr);
             break;
         }
         case Thing::Bird: {
             double cx = x + w / 2, cy = y + h / 2;
             Paint::ellipse(cr, cx, cy, w * 0.38, h * 0.3);
-            fs(cr, c);
+            Paint::outlined(cr, c, kOutline);
             const double beak[] = {x + w * 0.86,  cy - h * 0.08, x + w,
                                    cy + h * 0.02, x + w * 0.86,  cy + h * 0.1};
             Paint::polygon(cr, beak, 3);
-            fs(cr, pal::orange);
+            Paint::outlined(cr, pal::orange, kOutline);
             cairo_move_to(cr, cx - w * 0.1, cy);
             cairo_curve_to(cr, cx - w * 0.2, y, cx + w * 0.1, y, cx + w * 0.05, cy - h * 0.05);
-            fs(cr, c.darker(0.15));
+            Paint::outlined(cr, c.darker(0.15), kOutline);
             cairo_arc(cr, x + w * 0.72, cy - h * 0.1, 2, 0, 2 * M_PI);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_fill(cr);
             break;
         }
@@ -182,11 +174,11 @@ void ThingPainter::body(cairo_t* cr, const SceneObject& o, const Colour& c, bool
             double cx = x + w / 2;
             cairo_move_to(cr, cx, y + h * 0.7);
             cairo_curve_to(cr, cx - 6, y + h * 0.8, cx + 6, y + h * 0.9, cx, y + h);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
             Paint::ellipse(cr, cx, y + h * 0.36, w * 0.48, h * 0.34);
-            fs(cr, c);
+            Paint::outlined(cr, c, kOutline);
             Paint::ellipse(cr, cx - w * 0.15, y + h * 0.24, w * 0.1, h * 0.08);
             pal::white.alpha(0.6).set(cr);
             cairo_fill(cr);
@@ -196,12 +188,12 @@ void ThingPainter::body(cairo_t* cr, const SceneObject& o, const Colour& c, bool
             double cx = x + w * 0.6, cy = y + h * 0.35;
             const double k[] = {cx, y, cx + w * 0.36, cy, cx, y + h * 0.7, cx - w * 0.36, cy};
             Paint::polygon(cr, k, 4);
-            fs(cr, c);
+            Paint::outlined(cr, c, kOutline);
             cairo_move_to(cr, cx, y);
             cairo_line_to(cr, cx, y + h * 0.7);
             cairo_move_to(cr, cx - w * 0.36, cy);
             cairo_line_to(cr, cx + w * 0.36, cy);
-            kLine.set(cr);
+            pal::outline.set(cr);
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
             cairo_move_to(cr, cx, y + h * 0.7);
@@ -212,23 +204,23 @@ void ThingPainter::body(cairo_t* cr, const SceneObject& o, const Colour& c, bool
         case Thing::Tree: {
             double cx = x + w / 2;
             cairo_rectangle(cr, cx - w * 0.08, y + h * 0.6, w * 0.16, h * 0.4);
-            fs(cr, pal::brown);
+            Paint::outlined(cr, pal::brown, kOutline);
             if (o.style % 2 == 0) {
                 cairo_arc(cr, cx, y + h * 0.38, w * 0.46, 0, 2 * M_PI);
-                fs(cr, c);
+                Paint::outlined(cr, c, kOutline);
                 cairo_arc(cr, cx - w * 0.15, y + h * 0.28, w * 0.16, 0, 2 * M_PI);
                 c.lighter(0.25).set(cr);
                 cairo_fill(cr);
             } else {
                 const double t[] = {cx, y, x + w, y + h * 0.72, x, y + h * 0.72};
                 Paint::polygon(cr, t, 3);
-                fs(cr, c);
+                Paint::outlined(cr, c, kOutline);
             }
             if (detail) {
                 const double spots[3][2] = {{-0.18, 0.4}, {0.16, 0.3}, {0.05, 0.52}};
                 for (auto& s : spots) {
                     cairo_arc(cr, cx + s[0] * w, y + s[1] * h, w * 0.09, 0, 2 * M_PI);
-                    fs(cr, pal::red);
+                    Paint::outlined(cr, pal::red, kOutline);
                 }
             }
             break;

@@ -62,6 +62,8 @@ class ThingPainter {
     static bool supports(Thing t, Change c);
 
   private:
+    static constexpr double kOutline = 2.2;  // outline width in picture pixels
+
     static void body(cairo_t* cr, const SceneObject& o, const Colour& c, bool detail);
     static void body2(cairo_t* cr, const SceneObject& o, const Colour& c, bool detail);
 };
