@@ -8,7 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/net/NetTestSupport.h"
+#include "game/net/NetTest.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
 #include "stage/StageMain.h"

@@ -7,7 +7,7 @@
 #include "data/ProfileFlags.h"
 #include "data/UserInfo.h"
 #include "engine/platform/FileUtils.h"
-#include "game/net/NetTestSupport.h"
+#include "game/net/NetTest.h"
 #include "net/NetworkHandler.h"
 #include "net/StageFiles.h"
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "game/net/NetTestSupport.h"
+#include "game/net/NetTest.h"
 
 namespace {
 

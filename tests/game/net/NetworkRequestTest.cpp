@@ -8,7 +8,7 @@
 #include "bridge/EncryptUtil.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "game/net/NetTestSupport.h"
+#include "game/net/NetTest.h"
 #include "net/NetworkHandler.h"
 #include "protocol/UrlCoding.h"
 

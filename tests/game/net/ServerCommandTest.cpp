@@ -7,7 +7,7 @@
 #include "app/StoreKeys.h"
 #include "data/UserInfo.h"
 #include "engine/platform/UserDefault.h"
-#include "game/net/NetTestSupport.h"
+#include "game/net/NetTest.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "game/net/NetTestSupport.h"
+#include "game/net/NetTest.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
 #include "server/GameServer.h"
