@@ -37,6 +37,23 @@ std::optional<std::int64_t> purchaseOwner(Database& db, const std::string& payme
     return st.int64At(0);
 }
 
+void refuse(CommandContext& ctx, int category) {
+    writePurse(ctx, category);
+    ctx.status(CommandContext::kRefused);
+}
+
+// A payment id booked before (a restored or replayed order) is confirmed to the player who
+// made it and refused to anyone else; it is never granted again. False when it is new.
+bool answeredAsBooked(CommandContext& ctx, const std::string& paymentId, const Product& product) {
+    const auto owner = purchaseOwner(ctx.db(), paymentId);
+    if (!owner) {
+        return false;
+    }
+    writePurse(ctx, product.kind);
+    ctx.status(*owner == ctx.me().id ? CommandContext::kOk : CommandContext::kRefused);
+    return true;
+}
+
 void recordPurchase(CommandContext& ctx, const std::string& paymentId, const Product& product,
                     bool withGems) {
     Statement st(ctx.db(),
@@ -61,8 +78,7 @@ void ShopCommands::registerIn(CommandTable& table) {
 void ShopCommands::postBuyProduct(CommandContext& ctx) {
     const std::string paymentId = ctx.text("payment_id");
     if (paymentId.empty() || paymentId.size() > kMaxPaymentId) {
-        writePurse(ctx, 0);
-        ctx.status(CommandContext::kRefused);
+        refuse(ctx, 0);
         return;
     }
     if (ctx.text("usecoin") == "1") {
@@ -77,18 +93,14 @@ void ShopCommands::buyWithGems(CommandContext& ctx) {
     const std::string paymentId = ctx.text("payment_id");
     const Product* product = Catalogue::find(ctx.text("product_code"));
     if (product == nullptr || !Catalogue::isGemProduct(*product)) {
-        writePurse(ctx, 0);
-        ctx.status(CommandContext::kRefused);
+        refuse(ctx, 0);
         return;
     }
-    if (const auto owner = purchaseOwner(ctx.db(), paymentId)) {
-        writePurse(ctx, product->kind);
-        ctx.status(*owner == me.id ? CommandContext::kOk : CommandContext::kRefused);
+    if (answeredAsBooked(ctx, paymentId, *product)) {
         return;
     }
     if (me.coin < product->gemPrice) {
-        writePurse(ctx, product->kind);
-        ctx.status(CommandContext::kRefused);
+        refuse(ctx, product->kind);
         return;
     }
     me.coin -= product->gemPrice;
@@ -128,14 +140,10 @@ void ShopCommands::buyFromStore(CommandContext& ctx) {
                        receipt->token == ctx.text("signed_request") &&
                        (productCode.empty() || productCode == receipt->productId);
     if (!valid) {
-        writePurse(ctx, 0);
-        ctx.status(CommandContext::kRefused);
+        refuse(ctx, 0);
         return;
     }
-    if (const auto owner = purchaseOwner(ctx.db(), paymentId)) {
-        // A restored or replayed order: confirmed, not granted again.
-        writePurse(ctx, product->kind);
-        ctx.status(*owner == me.id ? CommandContext::kOk : CommandContext::kRefused);
+    if (answeredAsBooked(ctx, paymentId, *product)) {
         return;
     }
     me.coin += Catalogue::gemsGranted(*product);

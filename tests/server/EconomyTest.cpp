@@ -59,6 +59,15 @@ TEST(EconomyTest, GemPurchasesChargeOnceAndRefuseWhatThePlayerCannotAfford) {
             .intOf("coin"),
         82);
     EXPECT_STREQ(c.call("getUserInfoAll").doc["user_payment"]["onemorepayment"].GetString(), "1");
+    // The same gem order again is confirmed without charging twice; another player's is refused.
+    const TestClient::Fields chance = {
+        {"product_code", "5ab50654c79a5"}, {"payment_id", "p|chance"}, {"usecoin", "1"}};
+    const TestClient::Reply again = c.call("payment/postBuyProduct", chance);
+    EXPECT_EQ(again.status(), 0);
+    EXPECT_EQ(again.intOf("coin"), 82);
+    TestClient other = harness.player("device-gem-other");
+    EXPECT_EQ(other.call("payment/postBuyProduct", chance).status(), 200);
+    EXPECT_EQ(other.call("getUserInfo").intOf("coin"), 50);
 }
 
 TEST(EconomyTest, StorePurchasesNeedAReceiptSignedByTheStoreKey) {
