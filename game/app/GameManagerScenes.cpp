@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "account/LoginScene.h"
+#include "account/SystemPopup.h"
 #include "app/EventNames.h"
 #include "app/GameManager.h"
 #include "app/Splash.h"
+#include "download/ProgressPopup.h"
 #include "engine/event/Event.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -35,6 +37,7 @@ GameManager::GameManager() {
         EVENT_LOST_CONNECT, [this](engine::EventCustom*) { onLostConnect(); }));
     _listeners.push_back(_dispatcher->addCustomEventListener(
         EVENT_CLOSE_POPUP, [this](engine::EventCustom* e) { onClosePopupHandler(e); }));
+    SystemPopup::installSessionPopups();
 }
 
 GameManager::~GameManager() {
@@ -129,12 +132,13 @@ void GameManager::onClosePopupHandler(engine::EventCustom* event) {
     }
 }
 
-void GameManager::showProgress(bool /*autoHide*/) {
+void GameManager::showProgress(bool autoHide) {
     if (!currentScene || currentScene->getChildByTag(PROGRESS_TAG)) {
         return;
     }
-    // The progress popup of the UI toolkit is created here, with autoHide handed to it, at
-    // PROGRESS_TAG and PROGRESS_Z, once that popup exists.
+    if (engine::RefPtr<ProgressPopup> progress = ProgressPopup::create(autoHide)) {
+        currentScene->addChild(progress, PROGRESS_Z, PROGRESS_TAG);
+    }
 }
 
 void GameManager::hideProgress() {

@@ -1,0 +1,15 @@
+#pragma once
+
+// The variant of a multi-purpose popup.
+enum POPUP_TYPE : int {
+    POPUP_PAYMENT_SUCCESS = 1,
+    POPUP_PAYMENT_FAIL = 2,
+    POPUP_EXIT = 7,
+    POPUP_TIME_OVER = 8,
+    POPUP_LOST_CONNECT = 10,
+    POPUP_LOST_INTERNET = 11,
+    POPUP_ADMIN_GIFT = 12,
+    POPUP_WELCOME_BACK = 13,
+    POPUP_INTERNET_CHECK = 18,
+    POPUP_FACEBOOK_SESSION = 19,
+};
