@@ -44,6 +44,16 @@ int countOf(Database& db, const char* sql, std::int64_t playerId, int a, int b) 
     return st.step() ? st.intAt(0) : 0;
 }
 
+// The same over the stage numbers of one episode.
+int countOverEpisode(Database& db, const char* sql, std::int64_t playerId, int episode) {
+    const int last = GameRules::lastStageOf(episode);
+    return countOf(db, sql, playerId, last - GameRules::kStagesPerEpisode + 1, last);
+}
+
+constexpr const char* kLandmarksBuiltBetween =
+    "SELECT COUNT(*) FROM landmark_records WHERE player_id = ? AND star > 0 AND landmark "
+    "BETWEEN ? AND ?";
+
 }  // namespace
 
 std::optional<ProgressStore::Record> ProgressStore::stage(Database& db, std::int64_t playerId,
@@ -166,34 +176,27 @@ void ProgressStore::setRewardHint(Database& db, std::int64_t playerId, int episo
 }
 
 int ProgressStore::episodeStars(Database& db, std::int64_t playerId, int episode) {
-    const int last = GameRules::lastStageOf(episode);
-    return countOf(db,
-                   "SELECT COALESCE(SUM(star), 0) FROM stage_records WHERE player_id = ? AND "
-                   "stage BETWEEN ? AND ?",
-                   playerId, last - GameRules::kStagesPerEpisode + 1, last);
+    return countOverEpisode(db,
+                            "SELECT COALESCE(SUM(star), 0) FROM stage_records WHERE player_id = ? "
+                            "AND stage BETWEEN ? AND ?",
+                            playerId, episode);
 }
 
 int ProgressStore::episodePlays(Database& db, std::int64_t playerId, int episode) {
-    const int last = GameRules::lastStageOf(episode);
-    return countOf(db,
-                   "SELECT COALESCE(SUM(play_count), 0) FROM stage_records WHERE player_id = ? "
-                   "AND stage BETWEEN ? AND ?",
-                   playerId, last - GameRules::kStagesPerEpisode + 1, last);
+    return countOverEpisode(db,
+                            "SELECT COALESCE(SUM(play_count), 0) FROM stage_records WHERE "
+                            "player_id = ? AND stage BETWEEN ? AND ?",
+                            playerId, episode);
 }
 
 int ProgressStore::episodeLandmarks(Database& db, std::int64_t playerId, int episode) {
     const int last = episode * GameRules::kLandmarksPerEpisode;
-    return countOf(db,
-                   "SELECT COUNT(*) FROM landmark_records WHERE player_id = ? AND star > 0 AND "
-                   "landmark BETWEEN ? AND ?",
-                   playerId, last - GameRules::kLandmarksPerEpisode + 1, last);
+    return countOf(db, kLandmarksBuiltBetween, playerId, last - GameRules::kLandmarksPerEpisode + 1,
+                   last);
 }
 
 int ProgressStore::totalLandmarks(Database& db, std::int64_t playerId) {
-    return countOf(db,
-                   "SELECT COUNT(*) FROM landmark_records WHERE player_id = ? AND star > 0 AND "
-                   "landmark BETWEEN ? AND ?",
-                   playerId, 1, GameRules::kLandmarks);
+    return countOf(db, kLandmarksBuiltBetween, playerId, 1, GameRules::kLandmarks);
 }
 
 bool ProgressStore::landmarkOpen(Database& db, std::int64_t playerId, int landmark) {
