@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -30,6 +31,31 @@ class CompositeAction : public ActionInterval {
     std::vector<RefPtr<FiniteTimeAction>> _actions;
     float _total = 0.f;
     unsigned _run = 0;  // bumped on every start, to notice restarts from inside a part
+};
+
+// The factories of one kind of composite; Self provides `initWithActions` and makes this a
+// friend.
+template <class Self>
+class CompositeActionOf : public CompositeAction {
+  public:
+    // Null entries are skipped; null when nothing is left or an entry is not finite (a
+    // RepeatForever).
+    template <class... Actions>
+    requires(sizeof...(Actions) > 0 && (std::convertible_to<Actions, Action*> &&
+                                        ...)) static RefPtr<Self> create(Actions&&... actions) {
+        return createFrom({static_cast<Action*>(actions)...});
+    }
+    static RefPtr<Self> create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
+        return createFrom(rawParts(actions));
+    }
+    static RefPtr<Self> create(const std::vector<RefPtr<Action>>& actions) {
+        return createFrom(rawParts(actions));
+    }
+
+  private:
+    static RefPtr<Self> createFrom(const std::vector<Action*>& actions) {
+        return createWith(&Self::initWithActions, actions);
+    }
 };
 
 }  // namespace engine

@@ -4,18 +4,6 @@
 
 namespace engine {
 
-RefPtr<Sequence> Sequence::create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
-    return createFrom(rawParts(actions));
-}
-
-RefPtr<Sequence> Sequence::create(const std::vector<RefPtr<Action>>& actions) {
-    return createFrom(rawParts(actions));
-}
-
-RefPtr<Sequence> Sequence::createFrom(const std::vector<Action*>& actions) {
-    return createWith(&Sequence::initWithActions, actions);
-}
-
 bool Sequence::initWithActions(const std::vector<Action*>& actions) {
     _ends.clear();
     if (!takeParts(actions)) {

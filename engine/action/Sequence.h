@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <vector>
 
@@ -11,18 +10,8 @@ namespace engine {
 // Plays finite actions one after another. Time left over when one ends goes on into the
 // next, so the whole takes exactly the sum of the parts whatever the frame times, and every
 // instant in it (calls, show, hide) happens exactly once per run.
-class Sequence : public CompositeAction {
+class Sequence : public CompositeActionOf<Sequence> {
   public:
-    // Null entries are skipped; null when nothing is left or an entry is not finite (a
-    // RepeatForever).
-    template <class... Actions>
-    requires(sizeof...(Actions) > 0 && (std::convertible_to<Actions, Action*> &&
-                                        ...)) static RefPtr<Sequence> create(Actions&&... actions) {
-        return createFrom({static_cast<Action*>(actions)...});
-    }
-    static RefPtr<Sequence> create(const std::vector<RefPtr<FiniteTimeAction>>& actions);
-    static RefPtr<Sequence> create(const std::vector<RefPtr<Action>>& actions);
-
     RefPtr<Action> clone() const override;
     // The reversed parts in reverse order; null when a part has no reverse.
     RefPtr<Action> reverse() const override;
@@ -31,7 +20,8 @@ class Sequence : public CompositeAction {
     void update(float t) override;
 
   private:
-    static RefPtr<Sequence> createFrom(const std::vector<Action*>& actions);
+    friend class CompositeActionOf<Sequence>;
+
     bool initWithActions(const std::vector<Action*>& actions);
 
     float startOf(std::size_t i) const { return i == 0 ? 0.f : _ends[i - 1]; }

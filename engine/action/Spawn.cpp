@@ -4,18 +4,6 @@
 
 namespace engine {
 
-RefPtr<Spawn> Spawn::create(const std::vector<RefPtr<FiniteTimeAction>>& actions) {
-    return createFrom(rawParts(actions));
-}
-
-RefPtr<Spawn> Spawn::create(const std::vector<RefPtr<Action>>& actions) {
-    return createFrom(rawParts(actions));
-}
-
-RefPtr<Spawn> Spawn::createFrom(const std::vector<Action*>& actions) {
-    return createWith(&Spawn::initWithActions, actions);
-}
-
 bool Spawn::initWithActions(const std::vector<Action*>& actions) {
     if (!takeParts(actions)) {
         return false;
