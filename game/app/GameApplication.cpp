@@ -1,6 +1,7 @@
 #include "app/GameApplication.h"
 
 #include "account/GameCenterUtil.h"
+#include "account/LoginUtil.h"
 #include "app/AppSettings.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
@@ -32,8 +33,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     TimerUtil::getInstance()->initTimer();
     SoundManager::getInstance()->initSound();
     GameConfig::m_Version = getAppVersion();
-    // The login, advertising and purchase singletons' init run here, in that order, as the
-    // account, advertising and purchase parts land; each fills its report slot.
+    // Each init fills its report slot. The advertising and purchase singletons' init join
+    // between these two, in that order, as those parts land.
+    LoginUtil::getInstance()->init();
     GameCenterUtil::getInstance()->init();
     GameManager::getInstance()->changeScene(SCENE_SPLASH, 1, 1);
     return true;

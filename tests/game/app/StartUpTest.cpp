@@ -42,6 +42,7 @@ class StartUpTest : public ::testing::Test {
                 return HostValue{};
             });
         };
+        note("initFacebook");
         note("initGameCenter");
         note("signin");
         host->add(HOST_CLASS, "getAppVersion", "()Ljava/lang/String;", [this](const auto&) {
@@ -55,6 +56,7 @@ class StartUpTest : public ::testing::Test {
     void TearDown() override {
         setHostChannel(nullptr);
         m_SignInCallback = nullptr;
+        m_FacebookCallback = nullptr;
         NetworkHandler::destroyInstance();
         GameManager::destroyInstance();
         engine::Director::reset();
@@ -84,12 +86,14 @@ TEST_F(StartUpTest, LaunchShowsTheSplashAndTheSignInReportMovesToLogin) {
     EXPECT_EQ(EncryptUtil::m_Key, "QLMVRBNZ");
     EXPECT_EQ(GameConfig::m_Version, "3.2.1");
     EXPECT_TRUE(static_cast<bool>(m_SignInCallback));
+    EXPECT_TRUE(static_cast<bool>(m_FacebookCallback));
     // The splash is the first scene; it asked for the sign-in when it entered.
     GameManager* gm = GameManager::getInstance();
     EXPECT_EQ(gm->getCurrentSceneType(), SCENE_SPLASH);
     EXPECT_EQ(d->getRunningScene(), gm->getCurrentScene());
     EXPECT_EQ(gm->getCurrentScene()->getChildByTag(10)->getClassName(), "Splash");
-    EXPECT_EQ(calls, (std::vector<std::string>{"getAppVersion", "initGameCenter", "signin"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"getAppVersion", "initFacebook", "initGameCenter",
+                                               "signin"}));
 
     // The splash has no time-out.
     frames(300);
