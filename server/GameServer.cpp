@@ -32,6 +32,7 @@ struct GameServer::Impl {
     std::mutex lifecycle;
     std::unique_ptr<CommandDispatcher> dispatcher;
     std::unique_ptr<FaultInjector> faults;
+    std::atomic<std::size_t> faultsInjected{0};
     std::unique_ptr<ContentServer> content;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
@@ -70,6 +71,9 @@ struct GameServer::Impl {
         const bool opensSession = command == "mobile/connect" || command == "login";
         if (fault == FaultKind::Expired && opensSession) {
             fault = FaultKind::None;  // there is no session to expire yet
+        }
+        if (fault != FaultKind::None) {
+            ++faultsInjected;
         }
         std::string answer;
         switch (fault) {
@@ -208,6 +212,10 @@ int GameServer::port() const {
 
 std::string GameServer::baseUrl() const {
     return _impl->baseUrl();
+}
+
+std::size_t GameServer::faultsInjected() const {
+    return _impl->faultsInjected.load();
 }
 
 int GameServer::addAdminGift(const GiftStore::AdminGift& gift) {

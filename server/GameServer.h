@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ class GameServer {
     int port() const;
     // "http://127.0.0.1:PORT/" (or https), the base URL of both servers.
     std::string baseUrl() const;
+    // Answers the fault mode has spoilt so far.
+    std::size_t faultsInjected() const;
     // Gives an operator's gift to one player (its "useridx"), or to all players when 0;
     // answers how many gifts were made, -1 before start.
     int addAdminGift(const GiftStore::AdminGift& gift);

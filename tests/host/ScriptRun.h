@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "HostTestSupport.h"
+
+// What a run of the desktop program in script mode left behind.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Starts the program headless with a script (data folder inside `dir`), waits for it (killed
+// after 120 s) and collects its exit code and stderr.
+ProgramRun runScript(const TempFolder& dir, const std::string& script,
+                     const std::vector<std::string>& extraArgs = {});
