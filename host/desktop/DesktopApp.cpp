@@ -17,6 +17,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/audio/SdlAudioBackend.h"
 #include "engine/sdl/render/Graphics.h"
 #include "engine/sdl/render/Renderer.h"
 #include "net/NetworkHandler.h"
@@ -178,6 +179,8 @@ int DesktopApp::run() {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    // Sound through SDL_mixer; without an audio device the player falls back to silence.
+    engine::installSdlAudio();
     GameApplication application;
     // The window lives until the process ends: closing it unloads the GL driver, whose own
     // allocations would then show as leaks of an unknown module.
