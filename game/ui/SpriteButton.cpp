@@ -1,5 +1,6 @@
 #include "ui/SpriteButton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/SoundManager.h"
@@ -91,6 +92,7 @@ void SpriteButton::addEvent() {
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
         return onTouchBegan(touch);
     };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { onTouchMoved(touch); };
     listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
         onTouchEnded(touch, event);
     };
@@ -103,6 +105,7 @@ bool SpriteButton::onTouchBegan(engine::Touch* touch) {
         return false;
     }
     touchStart = touch->getLocation();
+    wander = {};
     const engine::Size size = sheetSize();
     const engine::Vec2 p = convertToNodeSpace(touchStart);
     if (std::abs(p.x) * 2.f > size.width || std::abs(p.y) * 2.f > size.height) {
@@ -115,14 +118,21 @@ bool SpriteButton::onTouchBegan(engine::Touch* touch) {
     return true;
 }
 
+void SpriteButton::onTouchMoved(engine::Touch* touch) {
+    const engine::Vec2 at = touch->getLocation();
+    wander.x = std::max(wander.x, std::abs(at.x - touchStart.x));
+    wander.y = std::max(wander.y, std::abs(at.y - touchStart.y));
+}
+
 void SpriteButton::onTouchEnded(engine::Touch* touch, engine::Event* event) {
     if (!noScale) {
         setScale(1.f);
     }
+    onTouchMoved(touch);
     const engine::Size size = sheetSize();
     const engine::Vec2 end = touch->getLocation();
-    const bool wandered = std::abs(end.x - touchStart.x) > size.width / 2.f ||
-                          std::abs(end.y - touchStart.y) > size.height / 2.f;
+    // A touch that strayed too far does not click, even when it comes back.
+    const bool wandered = wander.x > size.width / 2.f || wander.y > size.height / 2.f;
     if (!wandered && pressed && enabled) {
         const engine::Vec2 p = convertToNodeSpace(end);
         if (std::abs(p.x) <= END_REACH * size.width && std::abs(p.y) <= END_REACH * size.height) {

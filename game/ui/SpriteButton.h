@@ -18,8 +18,8 @@ class Touch;
 
 // Every tappable picture: wraps one picture (its sheet) and turns a tap on it into a call of
 // its handler. A touch must begin on the sheet; it clicks when it ends within 1.4 times the
-// sheet's size and never wandered more than half the sheet's size away. Clicks closer than
-// 150 ms to the previous one are dropped.
+// sheet's size and never strayed more than half the sheet's size from where it began. Clicks closer
+// than 150 ms to the previous one are dropped.
 class SpriteButton : public engine::Node {
   public:
     // Receives the address of the button's parameter text when it has one, else the
@@ -91,6 +91,7 @@ class SpriteButton : public engine::Node {
     // The touch listener on the canvas.
     void addEvent();
     bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onCoolDownStep(float dt);
     void endCoolDown();
@@ -98,6 +99,8 @@ class SpriteButton : public engine::Node {
     ClickHandler onClick;
     bool pressed = false;
     engine::Vec2 touchStart;
+    // The farthest the current touch has strayed from where it began, per axis.
+    engine::Vec2 wander;
     std::string param;
     std::int64_t lastClickTime = 0;
     float delay = 0.f;
