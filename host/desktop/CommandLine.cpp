@@ -117,5 +117,7 @@ const char* CommandLine::usage() {
            "built-in local server)\n"
            "  --content URL          content server base URL, ending with /\n"
            "  --resources DIR        the game's resource folder\n"
+           "  --demo                 show the engine's drawing test scene instead of the game\n"
+           "  --screenshot FILE      with --demo: write a PNG of frame 30 and exit\n"
            "  --help                 this text\n";
 }
