@@ -109,19 +109,19 @@ std::optional<ContentFiles::Range> ContentFiles::parseRange(std::string_view hea
     if (header.substr(0, kUnit.size()) != kUnit) {
         return std::nullopt;
     }
-    std::string_view spec = header.substr(kUnit.size());
-    while (!spec.empty() && spec.front() == ' ') {
-        spec.remove_prefix(1);
+    std::string_view ranges = header.substr(kUnit.size());
+    while (!ranges.empty() && ranges.front() == ' ') {
+        ranges.remove_prefix(1);
     }
-    while (!spec.empty() && spec.back() == ' ') {
-        spec.remove_suffix(1);
+    while (!ranges.empty() && ranges.back() == ' ') {
+        ranges.remove_suffix(1);
     }
-    const std::size_t dash = spec.find('-');
-    if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) {
+    const std::size_t dash = ranges.find('-');
+    if (dash == std::string_view::npos || ranges.find(',') != std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view a = spec.substr(0, dash);
-    const std::string_view b = spec.substr(dash + 1);
+    const std::string_view a = ranges.substr(0, dash);
+    const std::string_view b = ranges.substr(dash + 1);
     Range range;
     if (a.empty()) {
         // The last n bytes.

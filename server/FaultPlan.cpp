@@ -13,15 +13,15 @@ bool FaultPlan::covers(std::string_view command) const {
            std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
-std::optional<FaultPlan> FaultPlan::parse(std::string_view spec) {
+std::optional<FaultPlan> FaultPlan::parse(std::string_view planText) {
     FaultPlan plan;
     std::size_t start = 0;
-    while (start < spec.size()) {
-        std::size_t end = spec.find(',', start);
+    while (start < planText.size()) {
+        std::size_t end = planText.find(',', start);
         if (end == std::string_view::npos) {
-            end = spec.size();
+            end = planText.size();
         }
-        const std::string_view item = spec.substr(start, end - start);
+        const std::string_view item = planText.substr(start, end - start);
         const std::size_t eq = item.find('=');
         if (eq == std::string_view::npos) {
             return std::nullopt;

@@ -35,7 +35,7 @@ struct FaultPlan {
     bool covers(std::string_view command) const;
     // Reads "kind=rate,kind=rate,..." with the kinds drop, delay, status500, http, garbage,
     // expired and the rates between 0 and 1 (summing to at most 1). Empty on a bad text.
-    static std::optional<FaultPlan> parse(std::string_view spec);
+    static std::optional<FaultPlan> parse(std::string_view planText);
 };
 
 }  // namespace server

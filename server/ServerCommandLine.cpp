@@ -45,13 +45,13 @@ std::string ServerCommandLine::usage() {
            "  --resource-version V   city pack version announced at connect (four digits)\n"
            "  --public-url URL       base URL share pages use for pictures\n"
            "  --session-ttl SECONDS  idle time after which a session expires (default 1800)\n"
-           "  --fault SPEC           inject faults: kind=rate,... with kinds drop, delay,\n"
+           "  --fault LIST           inject faults: kind=rate,... with kinds drop, delay,\n"
            "                         status500, http, garbage, expired\n"
            "  --fault-commands LIST  comma-separated commands the faults apply to\n"
            "  --fault-delay-ms MS    delay of the delay fault (default 1500)\n"
            "  --fault-seed N         seed of the fault draws\n"
            "  --seed N               seed of the generated opponents\n"
-           "  --admin-gift SPEC      useridx:category:amount:title:description (0 = everyone)\n"
+           "  --admin-gift GIFT      useridx:category:amount:title:description (0 = everyone)\n"
            "  --help                 this text\n";
 }
 
@@ -71,18 +71,18 @@ std::optional<std::string> ServerCommandLine::readKeyFile(const std::string& pat
     return line;
 }
 
-std::optional<GiftStore::AdminGift> ServerCommandLine::parseGift(const std::string& spec) {
+std::optional<GiftStore::AdminGift> ServerCommandLine::parseGift(const std::string& giftText) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     for (int i = 0; i < 4; ++i) {
-        const std::size_t colon = spec.find(':', start);
+        const std::size_t colon = giftText.find(':', start);
         if (colon == std::string::npos) {
             return std::nullopt;
         }
-        parts.push_back(spec.substr(start, colon - start));
+        parts.push_back(giftText.substr(start, colon - start));
         start = colon + 1;
     }
-    parts.push_back(spec.substr(start));
+    parts.push_back(giftText.substr(start));
     const std::optional<std::int64_t> player = CommandContext::parseNumber(parts[0]);
     const std::optional<int> category = parseInt(parts[1], 1, 99);
     const std::optional<int> amount = parseInt(parts[2], 1, 100000);

@@ -34,7 +34,7 @@ class ServerCommandLine {
     // The key text of a key file: its content up to the first line break.
     static std::optional<std::string> readKeyFile(const std::string& path);
     // "useridx:category:amount:title:description", useridx 0 for every player.
-    static std::optional<GiftStore::AdminGift> parseGift(const std::string& spec);
+    static std::optional<GiftStore::AdminGift> parseGift(const std::string& giftText);
 };
 
 }  // namespace server

@@ -7,8 +7,8 @@
 namespace servertest {
 namespace {
 
-server::FaultPlan planFor(const std::string& spec, std::vector<std::string> commands) {
-    server::FaultPlan plan = *server::FaultPlan::parse(spec);
+server::FaultPlan planFor(const std::string& faultText, std::vector<std::string> commands) {
+    server::FaultPlan plan = *server::FaultPlan::parse(faultText);
     plan.commands = std::move(commands);
     plan.delayMs = 300;
     plan.seed = 11;
@@ -17,7 +17,7 @@ server::FaultPlan planFor(const std::string& spec, std::vector<std::string> comm
 
 TEST(FaultTest, EachFaultKindReachesTheClientAsItShould) {
     const struct {
-        const char* spec;
+        const char* faultText;
         int http;    // 0: the transfer fails
         int status;  // packet_status, -1 when nothing deciphers
         bool applied;
@@ -29,21 +29,21 @@ TEST(FaultTest, EachFaultKindReachesTheClientAsItShould) {
     };
     for (const auto& k : cases) {
         ServerHarness harness([&](server::ServerConfig& config) {
-            config.faults = planFor(k.spec, {"postItemUnlock"});
+            config.faults = planFor(k.faultText, {"postItemUnlock"});
         });
         TestClient c = harness.player("device-f");
         const auto before = std::chrono::steady_clock::now();
         const TestClient::Reply r = c.call("postItemUnlock");
         const auto took = std::chrono::steady_clock::now() - before;
-        EXPECT_EQ(r.http, k.http) << k.spec;
-        EXPECT_EQ(r.status(), k.status) << k.spec << " " << r.json;
+        EXPECT_EQ(r.http, k.http) << k.faultText;
+        EXPECT_EQ(r.status(), k.status) << k.faultText << " " << r.json;
         const TestClient::Reply info = c.call("getUserInfo");
-        EXPECT_EQ(info.status(), k.sessionAfter ? 0 : 100) << k.spec;
+        EXPECT_EQ(info.status(), k.sessionAfter ? 0 : 100) << k.faultText;
         if (!k.sessionAfter) {
             c.connect("device-f");
         }
-        EXPECT_EQ(c.call("getUserInfo").intOf("hint"), k.applied ? 3 : -1) << k.spec;
-        if (std::string(k.spec) == "delay=1") {
+        EXPECT_EQ(c.call("getUserInfo").intOf("hint"), k.applied ? 3 : -1) << k.faultText;
+        if (std::string(k.faultText) == "delay=1") {
             EXPECT_GE(took, std::chrono::milliseconds(300));
         }
     }

@@ -12,15 +12,15 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 void AssetList::picture(const std::string& path, int w, int h, const std::string& how, Draw draw,
                         Root root, const std::string& kind) {
-    AssetSpec spec;
-    spec.path = path;
-    spec.root = root;
-    spec.kind = kind;
-    spec.width = w;
-    spec.height = h;
-    spec.how = how;
+    AssetSpec entry;
+    entry.path = path;
+    entry.root = root;
+    entry.kind = kind;
+    entry.width = w;
+    entry.height = h;
+    entry.how = how;
     bool jpeg = endsWith(path, ".jpg");
-    spec.make = [w, h, jpeg, draw = std::move(draw)](const std::string& out) {
+    entry.make = [w, h, jpeg, draw = std::move(draw)](const std::string& out) {
         Image img(w, h);
         cairo_set_line_join(img.cr(), CAIRO_LINE_JOIN_ROUND);
         cairo_set_line_cap(img.cr(), CAIRO_LINE_CAP_ROUND);
@@ -31,7 +31,7 @@ void AssetList::picture(const std::string& path, int w, int h, const std::string
             img.savePng(out);
         }
     };
-    items_.push_back(std::move(spec));
+    items_.push_back(std::move(entry));
 }
 
 void AssetList::sheet(const std::string& path, int frameW, int frameH, int frames,
@@ -56,13 +56,13 @@ void AssetList::sheet(const std::string& path, int frameW, int frameH, int frame
 
 void AssetList::file(const std::string& path, Root root, const std::string& kind,
                      const std::string& how, std::function<void(const std::string&)> make) {
-    AssetSpec spec;
-    spec.path = path;
-    spec.root = root;
-    spec.kind = kind;
-    spec.how = how;
-    spec.make = std::move(make);
-    items_.push_back(std::move(spec));
+    AssetSpec entry;
+    entry.path = path;
+    entry.root = root;
+    entry.kind = kind;
+    entry.how = how;
+    entry.make = std::move(make);
+    items_.push_back(std::move(entry));
 }
 
 }  // namespace assetkit

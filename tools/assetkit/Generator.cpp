@@ -205,12 +205,12 @@ GeneratorReport Generator::run(const GeneratorOptions& o) {
     AssetList list = plan(o);
     std::vector<std::function<void()>> jobs;
     std::mutex lock;
-    for (const AssetSpec& spec : list.items()) {
-        std::string root = spec.root == Root::Resources ? o.resources : o.content;
-        std::string full = (fs::path(root) / spec.path).string();
+    for (const AssetSpec& entry : list.items()) {
+        std::string root = entry.root == Root::Resources ? o.resources : o.content;
+        std::string full = (fs::path(root) / entry.path).string();
         fs::create_directories(fs::path(full).parent_path());
-        jobs.push_back([&spec, full]() { spec.make(full); });
-        report.counts[spec.kind]++;
+        jobs.push_back([&entry, full]() { entry.make(full); });
+        report.counts[entry.kind]++;
     }
 
     std::vector<int> stages = o.stages, landmarks = o.landmarks;

@@ -63,7 +63,7 @@ std::string ManifestWriter::render(const AssetList& list) {
     struct Group {
         std::string first;
         int count = 0;
-        const AssetSpec* spec = nullptr;
+        const AssetSpec* entry = nullptr;
     };
     std::vector<std::string> order;
     std::map<std::string, Group> groups;
@@ -74,13 +74,13 @@ std::string ManifestWriter::render(const AssetList& list) {
         if (g.count == 0) {
             order.push_back(key);
             g.first = s.path;
-            g.spec = &s;
+            g.entry = &s;
         }
         g.count++;
     }
     for (const std::string& key : order) {
         const Group& g = groups[key];
-        const AssetSpec& s = *g.spec;
+        const AssetSpec& s = *g.entry;
         std::string path =
             g.count > 1 ? family(s.path) + " (" + std::to_string(g.count) + ")" : s.path;
         if (s.root == Root::Content) {
