@@ -5,9 +5,9 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/MainThreadPump.h"
 #include "engine/network/TempDir.h"
-#include "engine/network/TestCertificate.h"
 #include "engine/network/TestHttpServer.h"
 #include "support/EngineTest.h"
+#include "support/TestCertificate.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;

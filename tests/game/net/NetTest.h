@@ -10,10 +10,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
-#include "game/net/LoopbackCertificate.h"
 #include "game/net/ScriptedEndpoint.h"
 #include "game/net/SilentEndpoint.h"
 #include "game/net/TestHost.h"
+#include "support/TestCertificate.h"
 
 namespace nettest {
 

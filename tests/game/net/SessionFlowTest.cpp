@@ -97,23 +97,23 @@ TEST_F(SessionFlowTest, ConnectLoadsTheProfileAndShowsTheEpisodeMap) {
 }
 
 TEST_F(SessionFlowTest, HttpsSessionTrustsOnlyTheServersCertificate) {
-    nettest::writeLoopbackCertificate(dir / "cert.pem", dir / "key.pem");
-    nettest::writeLoopbackCertificate(dir / "other.pem", dir / "other-key.pem");
-    startServer({}, (dir / "cert.pem").string(), (dir / "key.pem").string());
+    const TestCertificate mine = TestCertificate::create(dir / "mine");
+    const TestCertificate other = TestCertificate::create(dir / "other");
+    startServer({}, mine.certFile, mine.keyFile);
     ASSERT_EQ(server->baseUrl().rfind("https://", 0), 0u);
     int restarts = 0;
     engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
         EVENT_LOST_CONNECT_RETRY, [&](engine::EventCustom*) { ++restarts; });
 
     // A stranger's certificate: three refused handshakes, then the restart.
-    AppSettings::getInstance()->caFile = (dir / "other.pem").string();
+    AppSettings::getInstance()->caFile = other.certFile;
     gm->connect();
     ASSERT_TRUE(runUntil([&] { return restarts == 1; }));
     EXPECT_EQ(gm->getCurrentSceneType(), SCENE_LOGIN);
     EXPECT_TRUE(NetworkHandler::getInstance()->getSessionKey().empty());
 
     NetworkHandler::getInstance()->reset();
-    AppSettings::getInstance()->caFile = (dir / "cert.pem").string();
+    AppSettings::getInstance()->caFile = mine.certFile;
     gm->connect();
     ASSERT_TRUE(runUntil([&] { return settledOn(SCENE_EPISODE); }));
     EXPECT_FALSE(UserInfo::getInstance()->getUseridx().empty());

@@ -1,4 +1,4 @@
-#include "engine/network/TestCertificate.h"
+#include "support/TestCertificate.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -10,6 +10,7 @@
 
 TestCertificate TestCertificate::create(const std::filesystem::path& folder,
                                         const std::string& ipAddress) {
+    std::filesystem::create_directories(folder);
     TestCertificate out;
     out.certFile = (folder / ("cert-" + ipAddress + ".pem")).string();
     out.keyFile = (folder / ("key-" + ipAddress + ".pem")).string();
