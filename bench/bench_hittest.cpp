@@ -70,8 +70,9 @@ void BM_ProbeHitTest(benchmark::State& state) {
     }
     std::size_t i = 0;
     int hits = 0;
+    engine::PixelProbe probe;
     for (auto _ : state) {
-        hits += engine::PixelProbe::getInstance()->hitTest(f.node, f.points[i++ % 64]);
+        hits += probe.hitTest(f.node, f.points[i++ % 64]);
     }
     benchmark::DoNotOptimize(hits);
 }

@@ -94,11 +94,12 @@ TEST_P(ClippingTest, GpuSoftwareAndProbeAgree) {
                   {71, 66, c.corner},
                   {20, 20, c.outside},
                   {120, 96, c.rightRing}};
+    PixelProbe probe;
     for (const Point& p : points) {
         Color4B expected = p.red ? Color4B{255, 0, 0, 255} : Color4B{0, 0, 0, 255};
         EXPECT_EQ(at(frame, p.x, p.y), expected) << c.name << " GPU at " << p.x << "," << p.y;
         EXPECT_EQ(rt->readPixel(p.x, p.y), expected) << c.name << " CPU at " << p.x << "," << p.y;
-        Color4B probed = PixelProbe::getInstance()->colorAt(root, {p.x + 0.5f, p.y + 0.5f});
+        Color4B probed = probe.colorAt(root, {p.x + 0.5f, p.y + 0.5f});
         EXPECT_EQ(probed.r, expected.r) << c.name << " probe at " << p.x << "," << p.y;
     }
 }
@@ -107,11 +108,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClippingTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GpuTest, ClippingWithoutStencilShowsNothingUnlessInverted) {
+    PixelProbe probe;
     for (bool inverted : {false, true}) {
         auto clip = ClippingNode::create();
         clip->setInverted(inverted);
         clip->addChild(LayerColor::create(Color4B{0, 0, 255, 255}, 40, 40));
-        Color4B c = PixelProbe::getInstance()->colorAt(clip, {10.5f, 10.5f});
+        Color4B c = probe.colorAt(clip, {10.5f, 10.5f});
         EXPECT_EQ(c.b, inverted ? 255 : 0);
     }
 }

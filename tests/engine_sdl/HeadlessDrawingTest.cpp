@@ -60,10 +60,10 @@ TEST_F(HeadlessDrawingTest, ScenesRunMeasureAndProbeWithoutAGpu) {
     EXPECT_NE(HeadlessRunner::findText(scene, "Hello"), nullptr);
     EXPECT_NE(run.dumpScene().find("\"Label\""), std::string::npos);
     // Stencil keeps x < 45 only; the sprite's left half (x 34..50) is red.
-    PixelProbe* probe = PixelProbe::getInstance();
-    EXPECT_EQ(probe->colorAt(clip, {40.5f, 50.5f}), (Color4B{255, 0, 0, 255}));
-    EXPECT_FALSE(probe->hitTest(clip, {47.5f, 50.5f}));  // red, but clipped away
-    EXPECT_FALSE(probe->hitTest(clip, {55.5f, 50.5f}));  // transparent half
+    PixelProbe probe;
+    EXPECT_EQ(probe.colorAt(clip, {40.5f, 50.5f}), (Color4B{255, 0, 0, 255}));
+    EXPECT_FALSE(probe.hitTest(clip, {47.5f, 50.5f}));  // red, but clipped away
+    EXPECT_FALSE(probe.hitTest(clip, {55.5f, 50.5f}));  // transparent half
 
     auto rt = RenderTexture::create(100, 100);
     rt->beginWithClear(0, 0, 0, 0);

@@ -101,11 +101,11 @@ TEST_F(LabelTest, ShadowDrawsOffsetBehindTheText) {
     label->setPosition(100, 100);
     Size size = label->getContentSize();
     // Probe left of the stroke's middle (text) and right-below it (shadow only).
-    PixelProbe* probe = PixelProbe::getInstance();
+    PixelProbe probe;
     int textHits = 0, shadowHits = 0;
     for (float x = 100 - size.width / 2; x < 100 + size.width / 2 + 8; x += 1.f) {
         for (float y = 100 - size.height / 2 - 8; y < 100 + size.height / 2; y += 1.f) {
-            Color4B c = probe->colorAt(label, {x, y});
+            Color4B c = probe.colorAt(label, {x, y});
             textHits += c.r > 240 && c.g > 240;
             shadowHits += c.b > 240 && c.r < 10;
         }

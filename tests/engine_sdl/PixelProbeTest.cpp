@@ -92,13 +92,14 @@ TEST_P(PixelProbeTest, AgreesWithRenderAndRead) {
     Image* gpu = rt->getTexture()->getImage();
 
     int compared = 0, drawn = 0, empty = 0;
+    PixelProbe probe;
     for (int y = 2; y < 128; y += 5) {
         for (int x = 1; x < 128; x += 5) {
             Color4B expected = gpu->getPixel(x, y);
-            Color4B probed = PixelProbe::getInstance()->colorAt(node, {x + 0.5f, y + 0.5f});
+            Color4B probed = probe.colorAt(node, {x + 0.5f, y + 0.5f});
             EXPECT_TRUE(near(probed, expected, 3))
                 << c.name << " at " << x << "," << y << " probe " << probed << " gpu " << expected;
-            bool hit = PixelProbe::getInstance()->hitTest(node, {x + 0.5f, y + 0.5f});
+            bool hit = probe.hitTest(node, {x + 0.5f, y + 0.5f});
             EXPECT_EQ(hit, expected.a != 0 || expected.r != 0 || expected.g != 0 || expected.b != 0)
                 << c.name << " at " << x << "," << y;
             ++compared;
@@ -123,18 +124,18 @@ TEST_F(GpuTest, ProbeSeesTheNodeAloneWhereItIsAndLeavesItDrawable) {
     drawFrame(scene);
     // Local (20, 20) is the middle of the patch; the parent's transform puts it at
     // (50, 30) + 2 * (20 - 20, 20 - 20).
-    PixelProbe* probe = PixelProbe::getInstance();
-    EXPECT_TRUE(probe->hitTest(sprite, {50.5f, 30.5f}));
-    EXPECT_FALSE(probe->hitTest(sprite, {50.f - 2 * 17.f, 30.f}));  // transparent margin
+    PixelProbe probe;
+    EXPECT_TRUE(probe.hitTest(sprite, {50.5f, 30.5f}));
+    EXPECT_FALSE(probe.hitTest(sprite, {50.f - 2 * 17.f, 30.f}));  // transparent margin
     // Texel column 20, row 19 from the top (local y 20.5 is 19.5 rows down).
-    EXPECT_EQ(probe->colorAtLocal(sprite, {20.5f, 20.5f}), (Color4B{120, 114, 200, 255}));
+    EXPECT_EQ(probe.colorAtLocal(sprite, {20.5f, 20.5f}), (Color4B{120, 114, 200, 255}));
     // Hidden means nothing to hit.
     sprite->setVisible(false);
-    EXPECT_FALSE(probe->hitTest(sprite, {50.5f, 30.5f}));
+    EXPECT_FALSE(probe.hitTest(sprite, {50.5f, 30.5f}));
     sprite->setVisible(true);
     // The scene still draws the sprite at its place afterwards.
     RefPtr<Image> frame = drawFrame(scene);
-    EXPECT_TRUE(near(at(frame, 50, 30), probe->colorAt(sprite, {50.5f, 30.5f}), 3));
+    EXPECT_TRUE(near(at(frame, 50, 30), probe.colorAt(sprite, {50.5f, 30.5f}), 3));
 }
 
 }  // namespace engine::test

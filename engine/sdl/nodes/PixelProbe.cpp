@@ -9,11 +9,6 @@
 
 namespace engine {
 
-PixelProbe* PixelProbe::getInstance() {
-    static PixelProbe* probe = new PixelProbe();
-    return probe;
-}
-
 PixelProbe::PixelProbe()
     : _renderer(std::make_unique<Renderer>(std::make_unique<SoftwareDevice>())),
       _target(std::make_unique<RenderTargetStorage>(Texture2D::create(1, 1))) {}

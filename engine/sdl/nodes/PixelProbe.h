@@ -28,9 +28,6 @@ class PixelProbe {
     // True when any channel is non-zero at the world point.
     bool hitTest(Node* node, const Vec2& worldPoint);
 
-    // The shared probe.
-    static PixelProbe* getInstance();
-
   private:
     std::unique_ptr<Renderer> _renderer;
     std::unique_ptr<RenderTargetStorage> _target;
