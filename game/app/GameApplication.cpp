@@ -2,7 +2,6 @@
 
 #include "account/GameCenterUtil.h"
 #include "account/LoginUtil.h"
-#include "app/AppSettings.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "app/SoundManager.h"
@@ -26,7 +25,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::Director* director = engine::Director::getInstance();
     director->setAnimationInterval(FRAME_INTERVAL);
     resizeFrame();
-    EncryptUtil::setKey(AppSettings::getInstance()->cipherKey);
+    EncryptUtil::setKey(GameConfig::m_CipherKey);
     NetworkHandler::getInstance()->initNetwork();
     LanguageManager::getInstace()->init(getLocalLanguage());
     PaymentConfig::initPayment();

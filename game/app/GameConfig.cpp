@@ -9,6 +9,11 @@
 
 std::string GameConfig::m_Version;
 std::string GameConfig::m_ResourceVersion;
+std::string GameConfig::m_ServerUrl;
+std::string GameConfig::m_ContentUrl;
+std::string GameConfig::m_CipherKey;
+std::string GameConfig::m_FanPageUrl;
+std::string GameConfig::m_CaFile;
 
 namespace {
 

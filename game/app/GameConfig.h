@@ -40,6 +40,18 @@ class GameConfig {
     // Version of the downloaded picture packs, four characters such as "0006".
     static std::string m_ResourceVersion;
 
+    // Settings the host hands over before start-up.
+    // Game server base URL, ending with "/".
+    static std::string m_ServerUrl;
+    // Content server base URL, ending with "/".
+    static std::string m_ContentUrl;
+    // Key text of the request cipher. Never logged.
+    static std::string m_CipherKey;
+    // The social network page the settings popup opens.
+    static std::string m_FanPageUrl;
+    // A PEM bundle of trusted certificate authorities; empty for the system's.
+    static std::string m_CaFile;
+
     void setEpisodeStage();
     void setStagePosition(int stage, int x, int y, int zOrder);
     // The marker of stage n of any episode; all zero when there is none.

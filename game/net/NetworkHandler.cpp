@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppSettings.h"
+#include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "data/UserInfo.h"
 #include "engine/base/Scheduler.h"
@@ -26,7 +26,7 @@ constexpr int WATCHDOG_TICKS = 10;
 
 NetworkHandler* NetworkHandler::getInstance() {
     if (!s_instance) {
-        s_instance = new NetworkHandler(AppSettings::getInstance()->serverUrl + ENDPOINT_PATH);
+        s_instance = new NetworkHandler(GameConfig::m_ServerUrl + ENDPOINT_PATH);
     }
     s_instance->keepTicking();
     return s_instance;

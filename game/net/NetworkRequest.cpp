@@ -3,7 +3,6 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include "app/AppSettings.h"
 #include "app/EventNames.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
@@ -105,7 +104,7 @@ void NetworkRequest::send() {
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnect(s_timeoutSeconds);
     client->setTimeoutForRead(s_timeoutSeconds);
-    const std::string& caFile = AppSettings::getInstance()->caFile;
+    const std::string& caFile = GameConfig::m_CaFile;
     if (!caFile.empty()) {
         client->setSslCaFile(caFile);
     }

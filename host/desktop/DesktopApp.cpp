@@ -10,8 +10,8 @@
 #include "FrameDriver.h"
 #include "ScriptRunner.h"
 #include "WindowLifecycle.h"
-#include "app/AppSettings.h"
 #include "app/GameApplication.h"
+#include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -146,12 +146,11 @@ int DesktopApp::run() {
         return 1;
     }
 
-    AppSettings* app = AppSettings::getInstance();
-    app->serverUrl = settings.serverUrl;
-    app->contentUrl = settings.contentUrl;
-    app->cipherKey = settings.cipherKey;
-    app->fanPageUrl = settings.fanPageUrl;
-    app->caFile = settings.caFile;
+    GameConfig::m_ServerUrl = settings.serverUrl;
+    GameConfig::m_ContentUrl = settings.contentUrl;
+    GameConfig::m_CipherKey = settings.cipherKey;
+    GameConfig::m_FanPageUrl = settings.fanPageUrl;
+    GameConfig::m_CaFile = settings.caFile;
 
     std::vector<ScriptCommand> script;
     if (!_cl.scriptFile.empty()) {

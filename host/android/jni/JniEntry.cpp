@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "JniHostChannel.h"
-#include "app/AppSettings.h"
 #include "app/GameApplication.h"
+#include "app/GameConfig.h"
 #include "bridge/HostBridge.h"
 #include "bridge/Utf16.h"
 
@@ -58,8 +58,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     }
     setHostChannel(std::make_shared<JniHostChannel>(vm, env, HOST_CLASS));
     logDebugLine("native library loaded");
-    AppSettings::getInstance()->cipherKey = GG_DEFAULT_CIPHER_KEY;
-    AppSettings::getInstance()->fanPageUrl = GG_FAN_PAGE_URL;
+    GameConfig::m_CipherKey = GG_DEFAULT_CIPHER_KEY;
+    GameConfig::m_FanPageUrl = GG_FAN_PAGE_URL;
     s_application = std::make_unique<GameApplication>();
     return JNI_VERSION_1_6;
 }

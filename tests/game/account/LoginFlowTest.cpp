@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "account/LoginScene.h"
-#include "app/AppSettings.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "bridge/EncryptUtil.h"
@@ -35,7 +34,7 @@ class LoginFlowTest : public UiTest {
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
         NetworkHandler::destroyInstance();
-        AppSettings::getInstance()->serverUrl = server->baseUrl();
+        GameConfig::m_ServerUrl = server->baseUrl();
         NetworkHandler::getInstance()->initNetwork();
     }
     void TearDown() override {
@@ -46,7 +45,7 @@ class LoginFlowTest : public UiTest {
         server->stop();
         host.reset();
         EncryptUtil::setKey("");
-        AppSettings::getInstance()->serverUrl.clear();
+        GameConfig::m_ServerUrl.clear();
     }
     bool runUntil(const std::function<bool()>& done, double seconds = 20.0) {
         const auto deadline = std::chrono::steady_clock::now() +

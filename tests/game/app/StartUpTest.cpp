@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "account/GameCenterUtil.h"
-#include "app/AppSettings.h"
 #include "app/GameApplication.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
@@ -50,7 +49,7 @@ class StartUpTest : public ::testing::Test {
             return HostValue{"3.2.1"};
         });
         setHostChannel(host);
-        AppSettings::getInstance()->cipherKey = "QLMVRBNZ";
+        GameConfig::m_CipherKey = "QLMVRBNZ";
         engine::Director::getInstance()->getOpenGLView()->setFrameSize({1920.f, 1080.f});
     }
     void TearDown() override {

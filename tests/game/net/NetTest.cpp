@@ -5,7 +5,6 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/AppSettings.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "bridge/EncryptUtil.h"
@@ -63,8 +62,8 @@ void NetTest::TearDown() {
     engine::Graphics::reset();
     host.reset();
     EncryptUtil::setKey("");
-    AppSettings::getInstance()->serverUrl.clear();
-    AppSettings::getInstance()->caFile.clear();
+    GameConfig::m_ServerUrl.clear();
+    GameConfig::m_CaFile.clear();
     NetworkRequest::setTimeout(NetworkRequest::DEFAULT_TIMEOUT);
     StageMain::m_GameMode = StageMain::GAME_MODE_IDLE;
     ProfileFlags::m_AdminGiftList.clear();
@@ -76,7 +75,7 @@ void NetTest::TearDown() {
 
 void NetTest::useServer(const std::string& baseUrl) {
     NetworkHandler::destroyInstance();
-    AppSettings::getInstance()->serverUrl = baseUrl;
+    GameConfig::m_ServerUrl = baseUrl;
     NetworkHandler::getInstance();
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/AppSettings.h"
 #include "app/EventNames.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
@@ -106,14 +105,14 @@ TEST_F(SessionFlowTest, HttpsSessionTrustsOnlyTheServersCertificate) {
         EVENT_LOST_CONNECT_RETRY, [&](engine::EventCustom*) { ++restarts; });
 
     // A stranger's certificate: three refused handshakes, then the restart.
-    AppSettings::getInstance()->caFile = other.certFile;
+    GameConfig::m_CaFile = other.certFile;
     gm->connect();
     ASSERT_TRUE(runUntil([&] { return restarts == 1; }));
     EXPECT_EQ(gm->getCurrentSceneType(), SCENE_LOGIN);
     EXPECT_TRUE(NetworkHandler::getInstance()->getSessionKey().empty());
 
     NetworkHandler::getInstance()->reset();
-    AppSettings::getInstance()->caFile = mine.certFile;
+    GameConfig::m_CaFile = mine.certFile;
     gm->connect();
     ASSERT_TRUE(runUntil([&] { return settledOn(SCENE_EPISODE); }));
     EXPECT_FALSE(UserInfo::getInstance()->getUseridx().empty());

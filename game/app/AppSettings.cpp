@@ -1,6 +1,0 @@
-#include "app/AppSettings.h"
-
-AppSettings* AppSettings::getInstance() {
-    static AppSettings* instance = new AppSettings();
-    return instance;
-}
