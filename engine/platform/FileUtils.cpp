@@ -83,13 +83,11 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
             normal.push_back(std::move(folder));
         }
     }
-    std::lock_guard lock(_mutex);
     _searchPaths = std::move(normal);
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string folder = withTrailingSlash(path);
-    std::lock_guard lock(_mutex);
     if (std::find(_searchPaths.begin(), _searchPaths.end(), folder) != _searchPaths.end()) {
         return;
     }
@@ -97,7 +95,6 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
-    std::lock_guard lock(_mutex);
     return _searchPaths;
 }
 
@@ -177,17 +174,13 @@ bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
 // --- the writable folder ----------------------------------------------------------------------
 
 std::string FileUtils::getWritablePath() const {
-    {
-        std::lock_guard lock(_mutex);
-        if (!_writablePath.empty()) {
-            return _writablePath;
-        }
+    if (!_writablePath.empty()) {
+        return _writablePath;
     }
     return defaultWritablePath();
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    std::lock_guard lock(_mutex);
     _writablePath = withTrailingSlash(path);
 }
 

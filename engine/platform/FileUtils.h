@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -80,7 +79,6 @@ class FileUtils {
     std::string resolve(const std::string& name, Kind kind) const;
     bool writeAtomically(const char* data, std::size_t size, const std::string& filePath) const;
 
-    mutable std::mutex _mutex;  // guards the two settings below; hosts may ask from workers
     std::vector<std::string> _searchPaths;
     std::string _writablePath;
 

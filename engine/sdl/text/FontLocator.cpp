@@ -3,14 +3,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <map>
-#include <mutex>
 #include <utility>
 
 namespace engine {
 
 namespace {
-
-std::mutex s_mutex;
 
 FontLocator::Match matchPattern(FcPattern* pattern) {
     FontLocator::Match out;
@@ -41,7 +38,6 @@ FontLocator::Match matchPattern(FcPattern* pattern) {
 }  // namespace
 
 FontLocator::Match FontLocator::findFamily(const std::string& family) {
-    std::lock_guard<std::mutex> lock(s_mutex);
     static std::map<std::string, Match> cache;
     auto it = cache.find(family);
     if (it != cache.end()) {
@@ -58,7 +54,6 @@ FontLocator::Match FontLocator::findFamily(const std::string& family) {
 }
 
 FontLocator::Match FontLocator::findForCharacter(char32_t codepoint, const std::string& family) {
-    std::lock_guard<std::mutex> lock(s_mutex);
     static std::map<std::pair<char32_t, std::string>, Match> cache;
     auto key = std::make_pair(codepoint, family);
     auto it = cache.find(key);
