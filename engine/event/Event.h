@@ -1,15 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "engine/event/KeyCode.h"
-
 namespace engine {
 
 class Node;
-class Touch;
 
+// Base of everything the dispatcher delivers.
 class Event {
   public:
     enum class Type { TOUCH, KEYBOARD, CUSTOM };
@@ -29,42 +24,6 @@ class Event {
     Type _type;
     bool _stopped = false;
     Node* _currentTarget = nullptr;
-};
-
-class EventTouch : public Event {
-  public:
-    enum class EventCode { BEGAN, MOVED, ENDED, CANCELLED };
-    EventTouch() : Event(Type::TOUCH) {}
-    EventCode getEventCode() const { return _code; }
-    void setEventCode(EventCode code) { _code = code; }
-
-  private:
-    EventCode _code = EventCode::BEGAN;
-};
-
-class EventKeyboard : public Event {
-  public:
-    EventKeyboard(KeyCode code, bool pressed)
-        : Event(Type::KEYBOARD), _code(code), _pressed(pressed) {}
-    KeyCode getKeyCode() const { return _code; }
-    bool isPressed() const { return _pressed; }
-
-  private:
-    KeyCode _code;
-    bool _pressed;
-};
-
-// A named event with an untyped payload that the sender keeps alive during dispatch.
-class EventCustom : public Event {
-  public:
-    explicit EventCustom(std::string name) : Event(Type::CUSTOM), _name(std::move(name)) {}
-    const std::string& getEventName() const { return _name; }
-    void setUserData(void* data) { _userData = data; }
-    void* getUserData() const { return _userData; }
-
-  private:
-    std::string _name;
-    void* _userData = nullptr;
 };
 
 }  // namespace engine

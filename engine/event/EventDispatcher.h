@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
+#include "engine/event/Events.h"
 
 namespace engine {
 

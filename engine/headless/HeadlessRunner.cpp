@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/event/Event.h"
+#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -4,7 +4,7 @@
 #include "app/EventNames.h"
 #include "bridge/HostBridge.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Director.h"
 #include "ui/PopupBuilder.h"
 #include "ui/SpriteButton.h"

@@ -6,7 +6,7 @@
 #include "app/GameManager.h"
 #include "app/Splash.h"
 #include "download/ProgressPopup.h"
-#include "engine/event/Event.h"
+#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"

@@ -5,7 +5,7 @@
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/nodes/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/EventNames.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Director.h"
 #include "ui/ListViewItem.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/SoundManager.h"
-#include "engine/event/Event.h"
+#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/nodes/ClippingNode.h"

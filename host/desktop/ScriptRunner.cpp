@@ -5,7 +5,7 @@
 
 #include "FrameDriver.h"
 #include "app/GameManager.h"
-#include "engine/event/Event.h"
+#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Touch.h"
 #include "engine/headless/HeadlessRunner.h"

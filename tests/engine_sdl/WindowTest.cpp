@@ -4,7 +4,7 @@
 
 #include "GpuFixture.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/LayerColor.h"
 
 namespace engine::test {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Node.h"
 #include "engine/sdl/TextInputTarget.h"
 #include "engine/sdl/text/Label.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

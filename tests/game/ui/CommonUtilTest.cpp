@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/nodes/DrawNode.h"
 #include "engine/sdl/nodes/Sprite.h"

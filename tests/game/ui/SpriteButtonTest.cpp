@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "engine/event/EventDispatcher.h"
-#include "engine/event/EventListener.h"
+#include "engine/event/EventListeners.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/nodes/ClippingNode.h"
 #include "engine/sdl/nodes/DrawNode.h"
