@@ -39,45 +39,4 @@ class Action : public Ref {
     int _tag = INVALID_TAG;
 };
 
-// An action with a length in seconds.
-class FiniteTimeAction : public Action {
-  public:
-    // Frame times in float add up a hair short of round durations (60 steps of 1/60 s fall
-    // short of 1 s); a point in time this close counts as reached.
-    static constexpr float TIME_SLACK = 1e-5f;
-
-    float getDuration() const { return _duration; }
-    void setDuration(float seconds) { _duration = seconds; }
-
-  protected:
-    float _duration = 0.f;
-};
-
-// A finite action that spreads update(0..1) over its duration.
-class ActionInterval : public FiniteTimeAction {
-  public:
-    bool initWithDuration(float seconds);
-
-    void startWithTarget(Node* target) override;
-    bool isDone() const override;
-    void step(float dt) override;
-    float getElapsed() const { return static_cast<float>(_elapsed); }
-
-  protected:
-    double _elapsed = 0.0;
-    bool _firstTick = true;
-    bool _done = false;
-};
-
-// A finite action that does its whole change at once.
-class ActionInstant : public FiniteTimeAction {
-  public:
-    void startWithTarget(Node* target) override;
-    bool isDone() const override { return _done; }
-    void step(float dt) override;
-
-  protected:
-    bool _done = false;
-};
-
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInstant.h"
 
 namespace engine {
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/action/FiniteTimeAction.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
 
 namespace engine {
 

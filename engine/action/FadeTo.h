@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
 
 namespace engine {
 

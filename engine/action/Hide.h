@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInstant.h"
 
 namespace engine {
 

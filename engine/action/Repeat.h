@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/action/FiniteTimeAction.h"
 
 namespace engine {
 

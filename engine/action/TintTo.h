@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/action/Action.h"
+#include "engine/action/ActionInterval.h"
 #include "engine/base/Types.h"
 
 namespace engine {
