@@ -274,9 +274,9 @@ bool FileUtils::writeAtomically(const char* data, std::size_t size,
         return false;
     }
     // Make the rename itself durable.
-    std::string folder = fs::path(filePath).parent_path().string();
+    fs::path folder = fs::path(filePath).parent_path();
     if (folder.empty()) {
-        folder = ".";
+        folder = fs::path(".");
     }
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
