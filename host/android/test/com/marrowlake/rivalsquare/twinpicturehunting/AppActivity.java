@@ -1,6 +1,7 @@
 package com.marrowlake.rivalsquare.twinpicturehunting;
 
 import java.nio.charset.StandardCharsets;
+import java.security.AlgorithmParameters;
 import java.security.MessageDigest;
 import java.security.SecureRandom;
 import java.util.ArrayList;
@@ -8,8 +9,7 @@ import java.util.Arrays;
 import java.util.Base64;
 import java.util.List;
 import javax.crypto.Cipher;
-import javax.crypto.spec.GCMParameterSpec;
-import javax.crypto.spec.SecretKeySpec;
+import javax.crypto.SecretKey;
 
 /**
  * A test host: the static methods the game calls (some deliberately missing or of the wrong
@@ -63,7 +63,7 @@ public final class AppActivity {
             byte[] nonce = new byte[12];
             new SecureRandom().nextBytes(nonce);
             Cipher c = Cipher.getInstance("AES/GCM/NoPadding");
-            c.init(Cipher.ENCRYPT_MODE, keyOf(key), new GCMParameterSpec(128, nonce));
+            c.init(Cipher.ENCRYPT_MODE, keyOf(key), gcmParameters(nonce));
             byte[] sealed = c.doFinal(text.getBytes(StandardCharsets.UTF_8));
             byte[] out = new byte[nonce.length + sealed.length];
             System.arraycopy(nonce, 0, out, 0, nonce.length);
@@ -81,8 +81,7 @@ public final class AppActivity {
                 return "";
             }
             Cipher c = Cipher.getInstance("AES/GCM/NoPadding");
-            c.init(Cipher.DECRYPT_MODE, keyOf(key),
-                    new GCMParameterSpec(128, Arrays.copyOfRange(all, 0, 12)));
+            c.init(Cipher.DECRYPT_MODE, keyOf(key), gcmParameters(Arrays.copyOfRange(all, 0, 12)));
             byte[] plain = c.doFinal(all, 12, all.length - 12);
             return new String(plain, StandardCharsets.UTF_8);
         } catch (Exception e) {
@@ -90,10 +89,40 @@ public final class AppActivity {
         }
     }
 
-    private static SecretKeySpec keyOf(String key) throws Exception {
-        byte[] digest = MessageDigest.getInstance("SHA-256")
+    // The raw AES key: SHA-256 of the key text.
+    private static SecretKey keyOf(String key) throws Exception {
+        final byte[] digest = MessageDigest.getInstance("SHA-256")
                 .digest(key.getBytes(StandardCharsets.UTF_8));
-        return new SecretKeySpec(digest, "AES");
+        return new SecretKey() {
+            public String getAlgorithm() {
+                return "AES";
+            }
+
+            public String getFormat() {
+                return "RAW";
+            }
+
+            public byte[] getEncoded() {
+                return digest.clone();
+            }
+        };
+    }
+
+    // GCM parameters from their DER form: SEQUENCE { OCTET STRING nonce, INTEGER 16 }, a
+    // 12-byte nonce and a 16-byte tag.
+    private static AlgorithmParameters gcmParameters(byte[] nonce) throws Exception {
+        byte[] der = new byte[2 + 2 + nonce.length + 3];
+        der[0] = 0x30;
+        der[1] = (byte) (der.length - 2);
+        der[2] = 0x04;
+        der[3] = (byte) nonce.length;
+        System.arraycopy(nonce, 0, der, 4, nonce.length);
+        der[4 + nonce.length] = 0x02;
+        der[5 + nonce.length] = 0x01;
+        der[6 + nonce.length] = 16;
+        AlgorithmParameters params = AlgorithmParameters.getInstance("GCM");
+        params.init(der);
+        return params;
     }
 
     static void initAds() {
