@@ -91,9 +91,7 @@ void Director::mainLoop(float elapsed) {
     }
     float dt = _fixedDelta > 0.f ? _fixedDelta : std::clamp(elapsed, 0.f, _maxDelta);
     _deltaTime = dt;
-    if (!_paused) {
-        _scheduler->update(dt);
-    }
+    _scheduler->update(dt);
     // A scene swap asked for during this frame's updates shows from the next frame.
     if (_runningScene) {
         if (_drawHook) {
@@ -103,13 +101,6 @@ void Director::mainLoop(float elapsed) {
         }
     }
     ++_totalFrames;
-}
-
-void Director::pause() {
-    _paused = true;
-}
-void Director::resume() {
-    _paused = false;
 }
 
 void Director::purgeCachedData() {

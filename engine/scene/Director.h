@@ -67,10 +67,6 @@ class Director {
     void end() { _ended = true; }
     bool isEnded() const { return _ended; }
 
-    void pause();
-    void resume();
-    bool isPaused() const { return _paused; }
-
     // Hooks the drawing backend installs: drop cached textures nobody uses, and draw a frame.
     void setPurgeCachedDataHook(std::function<void()> hook) { _purgeHook = std::move(hook); }
     void purgeCachedData();
@@ -98,7 +94,6 @@ class Director {
     float _deltaTime = 0.f;
     std::uint64_t _totalFrames = 0;
     bool _ended = false;
-    bool _paused = false;
 
     std::function<void()> _purgeHook;
     DrawHook _drawHook;

@@ -19,7 +19,6 @@ class EventDispatcher;
 // Flags a parent hands down while visiting, so children know their world transform moved.
 enum VisitFlags : uint32_t {
     FLAGS_TRANSFORM_DIRTY = 1u << 0,
-    FLAGS_CONTENT_SIZE_DIRTY = 1u << 1,
 };
 
 // The scene-graph element: a transform, a colour, children, and the hooks for entering and
@@ -44,8 +43,6 @@ class Node : public Ref {
     void setPositionY(float y) { setPosition(Vec2{_position.x, y}); }
     float getPositionX() const { return _position.x; }
     float getPositionY() const { return _position.y; }
-    // Position as a fraction of the parent's content size.
-    void setNormalizedPosition(const Vec2& fraction);
 
     virtual void setAnchorPoint(const Vec2& anchor);
     const Vec2& getAnchorPoint() const { return _anchorPoint; }

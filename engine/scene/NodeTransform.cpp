@@ -24,11 +24,6 @@ void Node::setPosition(const Vec2& position) {
     markTransformDirty();
 }
 
-void Node::setNormalizedPosition(const Vec2& fraction) {
-    Size parentSize = _parent ? _parent->getContentSize() : Size::ZERO;
-    setPosition(parentSize.width * fraction.x, parentSize.height * fraction.y);
-}
-
 void Node::setAnchorPoint(const Vec2& anchor) {
     if (_anchorPoint == anchor) {
         return;
