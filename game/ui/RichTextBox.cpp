@@ -51,13 +51,7 @@ bool RichTextBox::initWithParams(int width, int height, const std::string& style
     std::unique_ptr<FontStyle> style =
         styleCode.empty() ? LanguageManager::getDefaultFontStyle()
                           : LanguageManager::getInstace()->getFontStyle(styleCode, size);
-    fontSize = style->fontsize;
-    fontName = style->fontname;
-    textColor = style->fontcolor;
-    shadowColor = style->shadowcolor;
-    shadowSize = style->shadowsize;
-    outlineColor = style->strokecolor;
-    outlineSize = style->strokesize;
+    textStyle = *style;
 
     richText = engine::RichText::create();
     richText->ignoreContentAdaptWithSize(false);
@@ -74,7 +68,7 @@ void RichTextBox::PushElement(const std::string& text, int size, const engine::C
     std::vector<std::string> lines;
     StringUtil::split(text, lines, "\n");
     // The runs are drawn with the style's font file, so they match the game's other labels.
-    const std::string font = TextBox::getFontFileFor(fontName);
+    const std::string font = TextBox::getFontFileFor(textStyle.fontname);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int tag = static_cast<int>(i);
         if (i > 0) {
@@ -82,12 +76,12 @@ void RichTextBox::PushElement(const std::string& text, int size, const engine::C
         }
         richText->pushBackElement(engine::RichElementText::create(
             tag, color, 255, lines[i], font, static_cast<float>(size),
-            engine::RichElementText::OUTLINE_FLAG, "", outlineColor, static_cast<int>(outlineSize),
-            engine::Color3B::BLACK, SHADOW_OFFSET, 0));
+            engine::RichElementText::OUTLINE_FLAG, "", textStyle.strokecolor,
+            static_cast<int>(textStyle.strokesize), engine::Color3B::BLACK, SHADOW_OFFSET, 0));
     }
     richText->setAnchorTextShadow(true, engine::Color3B::BLACK, SHADOW_OFFSET, 0);
 }
 
 int RichTextBox::getFontColor() const {
-    return textColor.r | (textColor.g << 8) | (textColor.b << 16);
+    return textStyle.fontcolor.r | (textStyle.fontcolor.g << 8) | (textStyle.fontcolor.b << 16);
 }

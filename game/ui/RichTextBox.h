@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
+#include "text/FontStyle.h"
 #include "ui/TextAlign.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ class RichTextBox : public engine::Node {
     int getFontColor() const;
 
     engine::RichText* getRichText() const { return richText.get(); }
-    const std::string& getFontName() const { return fontName; }
-    int getFontSize() const { return fontSize; }
+    const std::string& getFontName() const { return textStyle.fontname; }
+    int getFontSize() const { return textStyle.fontsize; }
 
     RichTextBox() = default;
 
@@ -39,11 +40,5 @@ class RichTextBox : public engine::Node {
     int boxWidth = 0;
     int boxHeight = 0;
     TextAlign align = ALIGN_CENTER;
-    int fontSize = 0;
-    std::string fontName;
-    engine::Color3B textColor;
-    engine::Color3B shadowColor;
-    float shadowSize = 0.f;
-    engine::Color3B outlineColor;
-    float outlineSize = 0.f;
+    FontStyle textStyle;  // the style the code named, with its size adjustment
 };
