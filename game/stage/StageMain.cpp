@@ -43,8 +43,10 @@ StageInfo* currentStage() {
     return GameManager::getInstance()->getStageInfo();
 }
 
+// The stage's own clock, so misses and finds are timed alike.
 std::int64_t nowSeconds() {
-    return TimerUtil::getInstance()->getCurrentTime();
+    const StageInfo* info = currentStage();
+    return info ? info->now() : TimerUtil::getInstance()->getCurrentTime();
 }
 
 void raise(const char* name) {
