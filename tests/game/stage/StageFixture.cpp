@@ -186,3 +186,8 @@ int* StageTest::count(const char* event) {
             event, [n](engine::EventCustom*) { ++*n; }));
     return n;
 }
+
+void StageTest::tapNode(engine::Node* node) {
+    const engine::Rect box = node->getWorldBoundingBox();
+    tap({box.origin.x + box.size.width / 2.f, box.origin.y + box.size.height / 2.f});
+}

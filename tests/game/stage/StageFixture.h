@@ -41,6 +41,8 @@ class StageTest : public UiTest {
     // A world point on the patch of `id` on a picture: its centre (opaque) or a corner.
     engine::Vec2 patchPoint(bool right, const std::string& id, bool opaque = true) const;
     void tap(const engine::Vec2& at) { runner->tap(at); }
+    // Taps the centre of the node's bounds on screen.
+    void tapNode(engine::Node* node);
     void find(const std::string& id, bool right = true) { tap(patchPoint(right, id)); }
     // Finds every difference left in the step, alternating pictures.
     void findAllInStep();
