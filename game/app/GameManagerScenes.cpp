@@ -2,6 +2,7 @@
 
 #include "account/LoginScene.h"
 #include "account/SystemPopup.h"
+#include "popups/stage/StagePause.h"
 #include "app/EventNames.h"
 #include "app/GameManager.h"
 #include "app/Splash.h"
@@ -38,6 +39,7 @@ GameManager::GameManager() {
     _listeners.push_back(_dispatcher->addCustomEventListener(
         EVENT_CLOSE_POPUP, [this](engine::EventCustom* e) { onClosePopupHandler(e); }));
     SystemPopup::installSessionPopups();
+    StagePause::installSessionPopups();
 }
 
 GameManager::~GameManager() {
