@@ -2,7 +2,6 @@
 
 #include "account/LoginScene.h"
 #include "account/SystemPopup.h"
-#include "popups/stage/StagePause.h"
 #include "app/EventNames.h"
 #include "app/GameManager.h"
 #include "app/Splash.h"
@@ -12,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "episode/EpisodeMain.h"
+#include "popups/stage/StagePause.h"
 #include "stage/StageMain.h"
 
 namespace {
