@@ -8,6 +8,7 @@
 #include "data/UserStage.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/sdl/nodes/SpriteFrameCache.h"
+#include "episode/EpisodeMain.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
@@ -79,8 +80,8 @@ void GameManager::onStageLoadCompleted(bool success, rapidjson::Document& answer
     UserInfo* user = UserInfo::getInstance();
     if (JsonUtil::getInt(answer, "packet_status", 0) == STATUS_START_REFUSED) {
         user->setUserInfo(answer);
-        // The episode scene's m_NextStage = requestedStage goes here once the episode scene
-        // has it, so that the map offers the refused stage again.
+        // The map offers the refused stage again at the end of its chain.
+        EpisodeMain::m_NextStage = requestedStage;
         changeScene(SCENE_EPISODE, 1, 1);
         return;
     }

@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "episode/EpisodeMain.h"
+#include "popups/stage/StagePause.h"
 #include "stage/StageMain.h"
 
 namespace {
@@ -38,6 +39,7 @@ GameManager::GameManager() {
     _listeners.push_back(_dispatcher->addCustomEventListener(
         EVENT_CLOSE_POPUP, [this](engine::EventCustom* e) { onClosePopupHandler(e); }));
     SystemPopup::installSessionPopups();
+    StagePause::installSessionPopups();
 }
 
 GameManager::~GameManager() {

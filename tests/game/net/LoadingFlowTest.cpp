@@ -4,9 +4,9 @@
 
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
-#include "data/ProfileFlags.h"
 #include "data/UserInfo.h"
 #include "engine/platform/FileUtils.h"
+#include "episode/EpisodeMain.h"
 #include "game/net/NetTest.h"
 #include "net/NetworkHandler.h"
 #include "net/StageFiles.h"
@@ -221,7 +221,7 @@ TEST_F(LoadingFlowTest, EpisodeAnswerRefillsGiftsProfileAndEpisode) {
         {R"("3,4")", {"3", "4"}}, {R"(" ")", {}}, {R"("")", {}}, {"", {"old"}}, {"7", {"old"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gifts);
-        ProfileFlags::m_AdminGiftList = {"old"};
+        EpisodeMain::m_AdminGiftList = {"old"};
         gm->episodeLoading(2);
         NetworkHandler::getInstance()->reset();
         std::string text = R"({"packet_status":0,"stage":21,"coin":9,"episode":{"episode":2})";
@@ -230,7 +230,7 @@ TEST_F(LoadingFlowTest, EpisodeAnswerRefillsGiftsProfileAndEpisode) {
         }
         auto doc = parse(text + "}");
         gm->onEpisodeLoadCompleted(true, doc);
-        EXPECT_EQ(ProfileFlags::m_AdminGiftList, c.expected);
+        EXPECT_EQ(EpisodeMain::m_AdminGiftList, c.expected);
         EXPECT_EQ(UserInfo::getInstance()->getCoin(), 9);
         EXPECT_EQ(UserInfo::getInstance()->getCurrentEpisode(), 2);
         EXPECT_EQ(gm->getCurrentSceneType(), SCENE_EPISODE);
