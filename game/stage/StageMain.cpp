@@ -21,6 +21,7 @@
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "popups/stage/OutOfPopup.h"
 #include "stage/GamePanel.h"
 #include "stage/ScreenMain.h"
 #include "stage/ScreenShutter.h"
@@ -390,8 +391,14 @@ void StageMain::onOutOfTime() {
 }
 
 void StageMain::showOutOfTimePopup() {
-    // The time-over popup (kind 8, this stage) joins here with onOutofPopUpCallback.
-    onOutofPopUpCallback(Result{});
+    const StageInfo* info = currentStage();
+    auto popup = OutOfPopup::create(OUT_OF_TIME_POPUP, info ? info->stage : 0, false);
+    if (!popup) {
+        onOutofPopUpCallback(Result{});
+        return;
+    }
+    popup->setCallback([this](Result r) { onOutofPopUpCallback(r); });
+    GameManager::getInstance()->showPopup(popup, false);
 }
 
 void StageMain::onOutofPopUpCallback(const Result& result) {

@@ -173,7 +173,9 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     runner->stepSeconds(30.f);
     EXPECT_EQ(rank()->getElapsed(), frozen);
     EXPECT_EQ(row->getInfo()->point, 2);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RESUME);
+    // The pause popup is up; the back key closes it and resumes, as its own button does.
+    ASSERT_EQ(GameManager::getInstance()->getPopupTags().size(), 1u);
+    runner->keyPress(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PLAY);
     runner->stepSeconds(1.f);
     EXPECT_GT(rank()->getElapsed(), frozen);
