@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/nodes/Scale9Sprite.h"
 #include "engine/sdl/nodes/Sprite.h"
+#include "episode/EpisodeMain.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
@@ -357,9 +358,11 @@ void StageMain::onStageFinished(const Result& result) {
 
 void StageMain::showOutcomePopup() {
     // The outcome popups join here, each with onStageFinished as its callback: the landmark
-    // built or the landmark retry, the match lobby on a retry with lives to spare (without
-    // them the map is told the player ran out of lives), or the stage result. Until then the
-    // stage goes straight back to the map.
+    // built or the landmark retry, the match lobby on a retry, or the stage result. Until then
+    // the stage goes straight back to the map.
+    if (!landmark && retrying && UserInfo::getInstance()->getLife() <= 2) {
+        EpisodeMain::m_IsOutofLife = true;
+    }
     onStageFinished(Result{});
 }
 

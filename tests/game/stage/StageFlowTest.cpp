@@ -2,6 +2,8 @@
 
 #include "app/EventNames.h"
 #include "app/GameManager.h"
+#include "data/UserInfo.h"
+#include "episode/EpisodeMain.h"
 #include "game/stage/StageFixture.h"
 #include "stage/GamePanel.h"
 #include "stage/RankPanel.h"
@@ -183,6 +185,22 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     find("s1_0");
     find("s1_1");
     EXPECT_EQ(rank()->getRows().front()->getInfo()->useridx, "me");
+}
+
+TEST_F(StageFlowTest, ARetryWithoutLivesToSpareTellsTheMapTheLivesRanOut) {
+    for (int lives : {3, 2}) {
+        SCOPED_TRACE(lives);
+        EpisodeMain::m_IsOutofLife = false;
+        setOpponents("[]");
+        startStage(7, rowDefinition(5));
+        UserInfo::getInstance()->setLife(lives);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RETRY);
+        EXPECT_TRUE(stage()->isRetrying());
+        EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
+        EXPECT_EQ(EpisodeMain::m_IsOutofLife, lives <= 2);
+        EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    }
+    EpisodeMain::m_IsOutofLife = false;
 }
 
 }  // namespace
