@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/text/Label.h"
-#include "engine/sdl/text/RichText.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 
 namespace engine::test {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/sdl/render/GLProgram.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTargetStorage.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdl/render/GlFunctions.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/RenderTargetStorage.h"
-#include "engine/sdl/render/ShaderCache.h"
-#include "engine/sdl/render/Texture2D.h"
 
 namespace engine {
 

@@ -11,9 +11,9 @@
 #include "account/NoticePopup.h"
 #include "account/SystemPopup.h"
 #include "app/GameManager.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/render/Image.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/render/Image.h"
 #include "game/ui/UiTestFixture.h"
 
 namespace fs = std::filesystem;
