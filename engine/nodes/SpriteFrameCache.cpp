@@ -101,15 +101,47 @@ std::string directoryOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Sheets hold a few thousand frames at most, four levels deep; city packs carry them, so a
+// file past these caps is refused before the parser (which recurses) ever sees it.
+constexpr std::size_t kMaxSheetBytes = 8u << 20;
+constexpr int kMaxSheetDepth = 32;
+
 bool readFile(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return false;
     }
-    std::ostringstream s;
-    s << in.rdbuf();
-    *out = s.str();
-    return true;
+    std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxSheetBytes) {
+        return false;
+    }
+    out->resize(static_cast<std::size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out->data(), size));
+}
+
+// The deepest nesting of dict and array elements in XML plist text, counted without parsing.
+int nestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    for (std::size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        bool closing = i + 1 < text.size() && text[i + 1] == '/';
+        std::size_t nameAt = i + (closing ? 2 : 1);
+        bool container =
+            text.compare(nameAt, 4, "dict") == 0 || text.compare(nameAt, 5, "array") == 0;
+        if (!container) {
+            continue;
+        }
+        std::size_t end = text.find('>', nameAt);
+        if (end == std::string::npos) {
+            return deepest;
+        }
+        if (closing) {
+            depth = std::max(0, depth - 1);
+        } else if (text[end - 1] != '/') {
+            deepest = std::max(deepest, ++depth);
+        }
+    }
+    return deepest;
 }
 
 struct PlistHolder {
@@ -122,7 +154,9 @@ struct PlistHolder {
 };
 
 bool parse(const std::string& text, PlistHolder& holder) {
-    if (text.empty() || text.size() > 0x7fffffff) {
+    // Only XML sheets are read: their depth can be checked up front.
+    if (text.empty() || text.size() > kMaxSheetBytes || text.compare(0, 6, "bplist") == 0 ||
+        nestingDepth(text) > kMaxSheetDepth) {
         return false;
     }
     plist_from_memory(text.data(), static_cast<std::uint32_t>(text.size()), &holder.root);

@@ -270,10 +270,29 @@ void Label::relayout() {
     int size = _fontSize;
     Size block;
     TextLayout::Result r = layoutAt(size, &block);
-    if (_overflow == Overflow::SHRINK && _dimensions.width > 0.f && _dimensions.height > 0.f) {
-        while (size > 1 && (block.height > _dimensions.height || block.width > _dimensions.width)) {
-            --size;
-            r = layoutAt(size, &block);
+    auto fits = [this](const Size& b) {
+        return b.height <= _dimensions.height && b.width <= _dimensions.width;
+    };
+    if (_overflow == Overflow::SHRINK && _dimensions.width > 0.f && _dimensions.height > 0.f &&
+        size > 1 && !fits(block)) {
+        // The largest size that fits, found by halving the range; size 1 when none does.
+        int lo = 1, hi = size - 1;
+        size = 1;
+        while (lo <= hi) {
+            int mid = lo + (hi - lo) / 2;
+            Size probe;
+            TextLayout::Result tried = layoutAt(mid, &probe);
+            if (fits(probe)) {
+                size = mid;
+                r = std::move(tried);
+                block = probe;
+                lo = mid + 1;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        if (size == 1 && !fits(block)) {
+            r = layoutAt(1, &block);
         }
     }
     _font.size = size;
@@ -317,9 +336,12 @@ void Label::updateTexture() {
     mT = std::ceil(mT);
     int W = static_cast<int>(std::ceil(cs.width + mL + mR));
     int H = static_cast<int>(std::ceil(cs.height + mT + mB));
-    if (W <= 0 || H <= 0 || W > kMaxTextureSide || H > kMaxTextureSide) {
+    if (W <= 0 || H <= 0) {
         return;
     }
+    // Past what one texture holds, the text is clamped to its first part, never dropped.
+    W = std::min(W, kMaxTextureSide);
+    H = std::min(H, kMaxTextureSide);
     auto n = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
     std::vector<std::uint8_t> textMask(n, 0), outlineMask(_outline > 0 ? n : 0, 0);
     Font* primary = TextLayout::primaryFont(_font, 0);

@@ -68,6 +68,38 @@ TEST_F(LabelTest, ShrinkLowersTheFontUntilTheTextFits) {
     EXPECT_EQ(shortText->getRenderedFontSize(), 20.f);
 }
 
+TEST_F(LabelTest, ShrinkOfAHundredThousandCharactersFindsTheLargestSizeThatFits) {
+    std::string text;
+    while (text.size() < 100000) {
+        text += "lorem ipsum dolor ";
+    }
+    const Size box{400, 300};
+    auto label = Label::createWithTTF(text, kLatinFont, 40, box);
+    label->setOverflow(Label::Overflow::SHRINK);
+    float size = label->getRenderedFontSize();
+    ASSERT_GE(size, 1.f);
+    EXPECT_LT(size, 40.f);
+    auto fitsAt = [&](float s) {
+        auto probe = Label::createWithTTF(text, kLatinFont, s, Size{box.width, 0});
+        probe->setOverflow(Label::Overflow::RESIZE_HEIGHT);
+        return probe->getContentSize().height <= box.height;
+    };
+    if (size > 1.f) {
+        EXPECT_TRUE(fitsAt(size));
+    }
+    EXPECT_FALSE(fitsAt(size + 1.f));
+}
+
+TEST_F(LabelTest, TextWiderThanATextureIsClampedNotBlank) {
+    auto label = Label::createWithTTF(std::string(1500, 'W'), kLatinFont, 24);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->getContentSize().width, 8192.f);
+    Texture2D* t = label->getTexture();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 8192);
+    EXPECT_GT(coverage(label.get(), Color4B{255, 255, 255, 255}).matching, 1000);
+}
+
 TEST_F(LabelTest, WrapsAtTheLineWidthAndHonoursLineHeight) {
     auto label = Label::createWithTTF("one two three four five six", kLatinFont, 20);
     float single = label->getContentSize().height;
