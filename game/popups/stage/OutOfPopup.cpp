@@ -197,8 +197,8 @@ void OutOfPopup::onRewardCallbackHandler(bool rewarded) {
         GameManager::getInstance()->hideProgress();
         return;
     }
-    const auto& load = GameManager::getInstance()->getStageLoad();
-    const bool landmark = load && load->landmark;
+    const StageInfo* info = GameManager::getInstance()->getStageInfo();
+    const bool landmark = info && info->isLandmark;
     engine::RefPtr<OutOfPopup> self(this);
     NetworkHandler::getInstance()->sendRequest(ServerCommand::postStageAdsItem(
         stage, landmark, [self](bool success, rapidjson::Document& answer) {
