@@ -2,6 +2,8 @@
 // screen exists; the scene then skips the step or the action that would show it.
 
 #include "episode/EpisodeMain.h"
+#include "popups/stage/LandMarkStage.h"
+#include "popups/stage/StageStart.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -60,14 +62,12 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
     return nullptr;
 }
 
-// The match lobby; without it the stage loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
+    return StageStart::create(stage);
 }
 
-// The landmark stage popup; without it the landmark loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int, int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landmark) {
+    return LandMarkStage::create(episode, landmark, false);
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
