@@ -2,6 +2,7 @@
 // screen exists; the scene then skips the step or the action that would show it.
 
 #include "episode/EpisodeMain.h"
+#include "popups/stage/LandMarkStage.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -65,9 +66,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int) {
     return nullptr;
 }
 
-// The landmark stage popup; without it the landmark loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int, int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landmark) {
+    return LandMarkStage::create(episode, landmark, false);
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {

@@ -17,6 +17,7 @@
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
 #include "popups/stage/StageEconomy.h"
+#include "stage/StageInfo.h"
 #include "text/StringUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
@@ -197,8 +198,8 @@ void OutOfPopup::onRewardCallbackHandler(bool rewarded) {
         GameManager::getInstance()->hideProgress();
         return;
     }
-    const auto& load = GameManager::getInstance()->getStageLoad();
-    const bool landmark = load && load->landmark;
+    const StageInfo* info = GameManager::getInstance()->getStageInfo();
+    const bool landmark = info && info->isLandmark;
     engine::RefPtr<OutOfPopup> self(this);
     NetworkHandler::getInstance()->sendRequest(ServerCommand::postStageAdsItem(
         stage, landmark, [self](bool success, rapidjson::Document& answer) {
