@@ -27,6 +27,7 @@ class TestHost {
     std::string deviceId = "device-net-1";
     bool signedIn = false;
     std::string playerId;
+    bool online = true;
     // "name:arg,arg" per call, in order.
     std::vector<std::string> calls;
     // Texts enciphered: one per request sent.

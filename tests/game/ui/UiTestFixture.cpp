@@ -120,9 +120,9 @@ void UiTest::SetUp() {
     fs::remove_all(root);
     fs::create_directories(root / "fonts");
     fs::create_directories(root / "store");
-    std::uint32_t seed = 1;
+    pictureSeed = 1;
     for (const FixturePicture& p : kPictures) {
-        writePicture(root / p.path, p.width, p.height, seed++);
+        writePicture(root / p.path, p.width, p.height, pictureSeed++);
     }
     for (auto [name, source] : kFonts) {
         ASSERT_TRUE(fs::exists(source)) << source;
@@ -170,6 +170,12 @@ void UiTest::setScreen(float width, float height) {
     view->setFrameSize({width, height});
     view->setDesignResolutionSize(width, height, engine::ResolutionPolicy::SHOW_ALL);
     GameConfig::getInstance()->setContentSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+void UiTest::addPictures(std::initializer_list<FixturePicture> pictures) {
+    for (const FixturePicture& p : pictures) {
+        writePicture(root / p.path, p.width, p.height, pictureSeed++);
+    }
 }
 
 void UiTest::wait(float seconds) {

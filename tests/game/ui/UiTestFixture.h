@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,13 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+// The picture sizes the fixture writes, from the asset manifest.
+struct FixturePicture {
+    const char* path;
+    int width;
+    int height;
+};
 
 // A running 960 x 640 scene, GameManager's current one (so popups and overlays can go on
 // it), with a resource folder of its own: plain-coloured pictures at
@@ -26,15 +35,11 @@ class UiTest : public ::testing::Test {
     void setScreen(float width, float height);
     // Runs whole frames for about `seconds` of game time.
     void wait(float seconds);
+    // More plain-coloured pictures for the screens a test draws, each in its own colour.
+    void addPictures(std::initializer_list<FixturePicture> pictures);
 
     std::filesystem::path root;
     engine::RefPtr<engine::Scene> scene;
     std::unique_ptr<engine::HeadlessRunner> runner;
-};
-
-// The picture sizes the fixture writes, from the asset manifest.
-struct FixturePicture {
-    const char* path;
-    int width;
-    int height;
+    std::uint32_t pictureSeed = 1;
 };
