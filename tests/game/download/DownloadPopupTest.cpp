@@ -32,9 +32,9 @@ class DownloadPopupTest : public TravelFixture {
   protected:
     void SetUp() override {
         TravelFixture::SetUp();
-        addPictures({{"images/popup/common/download.png", 150, 120},
-                     {"images/popup/common/loading_barbg.png", 400, 30},
-                     {"images/popup/common/loading_bar.png", 400, 30}});
+        addPicture("images/popup/common/download.png", 150, 120);
+        addPicture("images/popup/common/loading_barbg.png", 400, 30);
+        addPicture("images/popup/common/loading_bar.png", 400, 30);
         loadProfile(R"({"episodes":[{"episode":1,"status":3},{"episode":2,"status":1}]})");
         writeZip(root / "good.zip", {{"002/", ""},
                                      {"002/0021/a.jpg", noise(200000, 3), false},

@@ -28,6 +28,8 @@ class TestHost {
     bool signedIn = false;
     std::string playerId;
     bool online = true;
+    // Signed in to the social network (login type 1).
+    bool facebookLoggedIn = false;
     // "name:arg,arg" per call, in order.
     std::vector<std::string> calls;
     // Texts enciphered: one per request sent.

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -13,13 +11,6 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-
-// The picture sizes the fixture writes, from the asset manifest.
-struct FixturePicture {
-    const char* path;
-    int width;
-    int height;
-};
 
 // A running 960 x 640 scene, GameManager's current one (so popups and overlays can go on
 // it), with a resource folder of its own: plain-coloured pictures at
@@ -35,11 +26,21 @@ class UiTest : public ::testing::Test {
     void setScreen(float width, float height);
     // Runs whole frames for about `seconds` of game time.
     void wait(float seconds);
-    // More plain-coloured pictures for the screens a test draws, each in its own colour.
-    void addPictures(std::initializer_list<FixturePicture> pictures);
+    // Writes one more plain-coloured picture into the resource folder.
+    void addPicture(const std::string& path, int width, int height);
+    // Draws the scene on the CPU and compares it with the stored picture `name`.png in
+    // `referenceDir`; GG_UPDATE_SCREENSHOTS=1 stores the drawing as the new reference.
+    void expectScreenshot(const std::filesystem::path& referenceDir, const std::string& name);
 
     std::filesystem::path root;
     engine::RefPtr<engine::Scene> scene;
     std::unique_ptr<engine::HeadlessRunner> runner;
-    std::uint32_t pictureSeed = 1;
+    int extraPictures = 0;
+};
+
+// The picture sizes the fixture writes, from the asset manifest.
+struct FixturePicture {
+    const char* path;
+    int width;
+    int height;
 };
