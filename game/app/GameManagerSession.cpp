@@ -7,6 +7,7 @@
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "shop/IapUtil.h"
 #include "text/StringUtil.h"
 
 namespace {
@@ -56,6 +57,9 @@ void GameManager::onGameLoadCompleted(bool success, rapidjson::Document& answer)
         UserInfo::getInstance()->setUserinfoAll(answer);
     }
     changeScene(SCENE_EPISODE, 1, 1);
+    // A store purchase cut off before the server's answer is verified again now the
+    // session is open; the map is on screen for its notice.
+    IapUtil::getInstance()->inappCheck();
 }
 
 void GameManager::onLoadUserInfo() {

@@ -83,6 +83,12 @@ bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
         }
         *target = url;
     }
+    if (_cl.storeDelay >= 0.f) {
+        settings.storeReportDelay = _cl.storeDelay;
+    }
+    if (!_cl.storeCrash.empty()) {
+        settings.storeCrash = _cl.storeCrash;
+    }
     return true;
 }
 

@@ -61,6 +61,21 @@ TestHost::TestHost() : _channel(std::make_shared<RegistryHostChannel>()) {
         calls.push_back("fbEventPlayCount:");
         return HostValue{};
     });
+    add("FIRAppEvent", "(I)V", [this](const auto& a) {
+        calls.push_back("FIRAppEvent:" + argText(a.at(0)));
+        return HostValue{};
+    });
+    add("facebookCheckLogin", "()Z", [this](const auto&) { return HostValue{facebookLoggedIn}; });
+    for (const char* name : {"sharedInvite", "facebookShareDialog"}) {
+        add(name, "(Ljava/lang/String;)V", [this, name](const auto& a) {
+            calls.push_back(std::string(name) + ":" + argText(a.at(0)));
+            return HostValue{};
+        });
+    }
+    add("sharedImageAndURL", "(Ljava/lang/String;Ljava/lang/String;)V", [this](const auto& a) {
+        calls.push_back("sharedImageAndURL:" + argText(a.at(0)) + "," + argText(a.at(1)));
+        return HostValue{};
+    });
     setHostChannel(_channel);
 }
 

@@ -27,6 +27,8 @@ class TestHost {
     std::string deviceId = "device-net-1";
     bool signedIn = false;
     std::string playerId;
+    // Signed in to the social network (login type 1).
+    bool facebookLoggedIn = false;
     // "name:arg,arg" per call, in order.
     std::vector<std::string> calls;
     // Texts enciphered: one per request sent.
