@@ -68,6 +68,8 @@ struct AssetPackDownloader::Run {
     std::uint64_t maxPackBytes = 0;
     std::optional<std::string> recorded;
     std::weak_ptr<AssetPackDownloader*> alive;
+    // Reports go here, never through the director, which may be reset while this runs.
+    std::shared_ptr<MainThreadQueue> queue;
     std::atomic<bool>* cancel = nullptr;
     std::atomic<bool>* done = nullptr;
     std::uint64_t generation = 0;
@@ -153,6 +155,7 @@ bool AssetPackDownloader::checkUpdate() {
     run->maxPackBytes = _maxPackBytes;
     run->recorded = getRecordedVersion();
     run->alive = _alive;
+    run->queue = Director::getInstance()->getScheduler()->getMainThreadQueue();
     run->cancel = &_cancel;
     run->done = &_workerDone;
     run->generation = ++_generation;
@@ -168,7 +171,7 @@ void AssetPackDownloader::work(std::shared_ptr<Run> run) {
     auto report = [run](std::function<void(AssetPackDownloader*)> fn) {
         std::weak_ptr<AssetPackDownloader*> alive = run->alive;
         std::uint64_t generation = run->generation;
-        Director::getInstance()->getScheduler()->runOnMainThread([alive, generation, fn] {
+        run->queue->post([alive, generation, fn] {
             auto self = alive.lock();
             if (self && (*self)->_generation == generation) {
                 fn(*self);
