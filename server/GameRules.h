@@ -26,6 +26,8 @@ struct GameRules {
     static constexpr int kAdGemsMax = 15;
     static constexpr int kAdIdxLifetimeSeconds = 3600;
     static constexpr int kAdChancesPerPlay = 3;
+    // Hints a play can number; larger order numbers are not numbered at all.
+    static constexpr int kMaxHintOrder = 1000;
 
     static constexpr int kWelcomeBackAbsenceSeconds = 7 * 86400;
     static constexpr int kWelcomeBackGems = 50;

@@ -179,7 +179,12 @@ CREATE TABLE request_answers (
 CREATE INDEX request_answers_by_age ON request_answers(player_id, at);
 )sql";
 
-constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
+// Version 5: the hints a play has paid for, by the order the game numbers them in.
+constexpr const char* kVersion5 = R"sql(
+ALTER TABLE plays ADD COLUMN hints_used INTEGER NOT NULL DEFAULT 0;
+)sql";
+
+constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
 constexpr int kLatest = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 
 }  // namespace
