@@ -1,6 +1,7 @@
 // The popups of other screens that the episode scene opens. Each returns null until its
 // screen exists; the scene then skips the step or the action that would show it.
 
+#include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
@@ -42,8 +43,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) {
+    return DownloadPopup::create(stage, isLandmark);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int, bool) {

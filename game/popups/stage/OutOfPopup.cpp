@@ -17,6 +17,7 @@
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
 #include "popups/stage/StageEconomy.h"
+#include "stage/StageInfo.h"
 #include "text/StringUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
