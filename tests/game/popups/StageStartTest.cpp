@@ -12,7 +12,7 @@
 #include "data/UserInfo.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/text/Label.h"
+#include "engine/text/Label.h"
 #include "game/popups/StagePopupFixture.h"
 #include "net/NetworkHandler.h"
 #include "popups/stage/StageStart.h"
