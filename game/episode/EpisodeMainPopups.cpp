@@ -1,8 +1,10 @@
 // The popups of other screens that the episode scene opens. Each returns null until its
 // screen exists; the scene then skips the step or the action that would show it.
 
+#include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
 #include "popups/stage/LandMarkStage.h"
+#include "popups/stage/StageStart.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -41,8 +43,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) {
+    return DownloadPopup::create(stage, isLandmark);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int, bool) {
@@ -61,9 +63,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
     return nullptr;
 }
 
-// The match lobby; without it the stage loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
+    return StageStart::create(stage);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landmark) {
