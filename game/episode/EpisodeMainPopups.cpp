@@ -2,6 +2,7 @@
 // screen exists; the scene then skips the step or the action that would show it.
 
 #include "episode/EpisodeMain.h"
+#include "shop/LifeBuyPopup.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -56,8 +57,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
+    return LifeBuyPopup::create(stage, flag);
 }
 
 // The match lobby; without it the stage loads straight away.
