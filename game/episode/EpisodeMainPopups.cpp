@@ -2,6 +2,7 @@
 // screen exists; the scene then skips the step or the action that would show it.
 
 #include "episode/EpisodeMain.h"
+#include "episode/OfferPanel.h"
 #include "shop/LifeBuyPopup.h"
 #include "ui/BasePopup.h"
 
@@ -13,8 +14,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeDailyStamp() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
+    return OfferPanel::createOfferPopup(offerType);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
@@ -72,7 +73,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int, int) {
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
-    return nullptr;
+    return OfferPanel::create();
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {
