@@ -1,8 +1,11 @@
 // The popups of other screens that the episode scene opens. Each returns null until its
 // screen exists; the scene then skips the step or the action that would show it.
 
+#include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
 #include "episode/OfferPanel.h"
+#include "popups/stage/LandMarkStage.h"
+#include "popups/stage/StageStart.h"
 #include "shop/LifeBuyPopup.h"
 #include "ui/BasePopup.h"
 
@@ -42,8 +45,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) {
+    return DownloadPopup::create(stage, isLandmark);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int, bool) {
@@ -62,14 +65,12 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
     return LifeBuyPopup::create(stage, flag);
 }
 
-// The match lobby; without it the stage loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
+    return StageStart::create(stage);
 }
 
-// The landmark stage popup; without it the landmark loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int, int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landmark) {
+    return LandMarkStage::create(episode, landmark, false);
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {

@@ -2,7 +2,7 @@
 
 #include "data/PaymentConfig.h"
 #include "data/UserInfo.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "shop/IapUtil.h"
 #include "shop/ShopUi.h"
 #include "text/StringUtil.h"

@@ -27,6 +27,7 @@ class TestHost {
     std::string deviceId = "device-net-1";
     bool signedIn = false;
     std::string playerId;
+    bool online = true;
     // Signed in to the social network (login type 1).
     bool facebookLoggedIn = false;
     // "name:arg,arg" per call, in order.
