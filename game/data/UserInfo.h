@@ -103,6 +103,11 @@ class UserInfo {
     int getOneMoreCount() const { return onemorecount; }
     int getOfferType() const { return offertype; }
     int getOfferSeconds() const { return offerseconds; }
+    // The first-purchase offer ends on the client the moment it is bought.
+    void setOffer(int type, int seconds) {
+        offertype = type;
+        offerseconds = seconds;
+    }
     int getWatchSeconds() const { return watchseconds; }
     void setWatchSeconds(int v) { watchseconds = v; }
     int getWeeklySeconds() const { return weeklyseconds; }
