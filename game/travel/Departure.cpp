@@ -111,8 +111,11 @@ std::string Departure::shareLink(int c) {
 }
 
 std::string Departure::shareImage(int c) {
-    return GameConfig::m_ContentUrl + "images/posting/episode/episode_" + std::to_string(c) +
-           ".png?v=1";
+    // A picture of the content server, not of the game's own files.
+    std::string address;
+    StringUtil::formatStr(address, "%simages/posting/episode/episode_%d.png?v=%d",
+                          GameConfig::m_ContentUrl.c_str(), c, 1);
+    return address;
 }
 
 void Departure::onShareHandler() {
