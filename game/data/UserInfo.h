@@ -45,6 +45,8 @@ class UserInfo {
     int getStageStarCount(int stage, bool landmark) const;
     // 1-based; null outside the list.
     UserEpisode* getUserEpisode(int n) const;
+    // The record of city `episode`; null when the player has not reached it.
+    UserEpisode* findEpisode(int episode) const;
     UserEpisode* getCurrentEpisodeRecord() const { return currentEpisode.get(); }
     int getCurrentEpisode() const;
     int getLastEpisode() const;
