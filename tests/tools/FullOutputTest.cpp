@@ -41,7 +41,7 @@ TEST(FullOutput, EveryPlannedFileExistsAndLooksLikeItsKind) {
             EXPECT_EQ(static_cast<unsigned char>(head[0]), 0xFF) << p;
         } else if (ext == ".ttf") {
             EXPECT_TRUE(head.substr(0, 4) == std::string("\0\1\0\0", 4) ||
-                        head.substr(0, 4) == "true")
+                        head.substr(0, 4) == "true" || head.substr(0, 4) == "OTTO")
                 << p;
         } else if (ext == ".zip") {
             EXPECT_EQ(head.substr(0, 2), "PK") << p;
