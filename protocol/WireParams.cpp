@@ -6,17 +6,6 @@
 
 namespace protocol {
 
-namespace {
-
-std::string compactText(const rapidjson::Value& value) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    value.Accept(writer);
-    return std::string(buffer.GetString(), buffer.GetSize());
-}
-
-}  // namespace
-
 std::optional<WireParams> WireParams::parse(std::string_view json) {
     rapidjson::Document doc;
     // Iterative parsing keeps deeply nested input from exhausting the stack.
@@ -24,15 +13,17 @@ std::optional<WireParams> WireParams::parse(std::string_view json) {
     if (doc.HasParseError() || !doc.IsObject()) {
         return std::nullopt;
     }
+    if (doc.MemberCount() > kMaxMembers) {
+        return std::nullopt;
+    }
     WireParams params;
     for (const auto& member : doc.GetObject()) {
-        std::string name(member.name.GetString(), member.name.GetStringLength());
-        if (member.value.IsString()) {
-            params.add(std::move(name),
-                       std::string(member.value.GetString(), member.value.GetStringLength()));
-        } else {
-            params.add(std::move(name), compactText(member.value));
+        // A nested value would have to be walked (recursively, by the writer) to be kept.
+        if (!member.value.IsString()) {
+            return std::nullopt;
         }
+        params.add(std::string(member.name.GetString(), member.name.GetStringLength()),
+                   std::string(member.value.GetString(), member.value.GetStringLength()));
     }
     return params;
 }

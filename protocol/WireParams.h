@@ -15,8 +15,12 @@ class WireParams {
   public:
     using Member = std::pair<std::string, std::string>;
 
-    // Reads a JSON object. Non-string values are kept as their compact JSON text. Empty when
-    // the text is not a JSON object.
+    // Every value on the wire is text, so the object is flat; a request wider than this is
+    // refused before anything looks at its members.
+    static constexpr std::size_t kMaxMembers = 512;
+
+    // Reads a flat JSON object of string members. Empty when the text is not a JSON object,
+    // holds a member that is not a string, or has more than kMaxMembers members.
     static std::optional<WireParams> parse(std::string_view json);
 
     void add(std::string name, std::string value);

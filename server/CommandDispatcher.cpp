@@ -7,6 +7,7 @@
 #include "server/GiftCommands.h"
 #include "server/Migrations.h"
 #include "server/PlayerStore.h"
+#include "server/RequestRecords.h"
 #include "server/SessionCommands.h"
 #include "server/SessionStore.h"
 #include "server/ShopCommands.h"
@@ -44,14 +45,10 @@ std::string newestPackVersion(const std::string& contentDir) {
     return best;
 }
 
-std::string fingerprintOf(const std::string& command, const protocol::WireParams& params) {
-    return command + '\n' + params.before("sessionkey").toJson();
-}
-
 }  // namespace
 
 CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config.clock) {
-    _db = std::make_unique<Database>(config.databasePath);
+    _db = std::make_unique<Database>(config.databasePath, config.fullSync);
     Migrations::migrate(*_db);
     std::mt19937_64 rng(config.seed != 0 ? config.seed : std::random_device{}());
     std::optional<protocol::ReceiptVerifier> verifier;
@@ -65,8 +62,8 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config
     if (version.empty()) {
         version = "0006";
     }
-    _services.reset(
-        new ServerServices{*_db, std::move(verifier), rng, version, config.sessionTtlSeconds});
+    _services.reset(new ServerServices{*_db, std::move(verifier), rng, version,
+                                       config.sessionTtlSeconds, config.startProgress});
     SessionCommands::registerIn(_table);
     StageCommands::registerIn(_table);
     TravelCommands::registerIn(_table);
@@ -84,19 +81,19 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
     }
     std::lock_guard<std::mutex> lock(_mutex);
     try {
-        return run(*entry, command, params, _clock.now());
+        return run(*entry, params, _clock.now());
     } catch (const std::exception&) {
         // The transaction has rolled back; the client counts this as a failure and retries.
         return statusOnly(CommandContext::kServerError);
     }
 }
 
-std::string CommandDispatcher::run(const CommandTable::Entry& entry, const std::string& command,
+std::string CommandDispatcher::run(const CommandTable::Entry& entry,
                                    const protocol::WireParams& params, std::int64_t now) {
     Database& db = *_db;
     Transaction tx(db);
     CommandContext ctx{*_services, params, now, std::nullopt, Answer()};
-    std::string fingerprint;
+    std::string requestId;
     if (entry.session != CommandTable::Session::None) {
         const std::optional<std::int64_t> playerId =
             SessionStore::use(db, params.get("sessionkey"), now, _services->sessionTtlSeconds);
@@ -107,19 +104,15 @@ std::string CommandDispatcher::run(const CommandTable::Entry& entry, const std::
             tx.commit();
             return statusOnly(CommandContext::kSessionExpired);
         }
-        if (entry.session == CommandTable::Session::Required) {
-            fingerprint = fingerprintOf(command, params);
-            if (params.count("api_version") > 1) {
-                Statement last(db,
-                               "SELECT answer FROM last_commands WHERE player_id = ? AND "
-                               "fingerprint = ?");
-                last.bind(1, *playerId).bind(2, fingerprint);
-                if (last.step()) {
-                    std::string answer = last.textAt(0);
-                    tx.commit();
-                    return answer;
-                }
-            }
+        // A client without request ids gets every request applied; the commands that grant
+        // something carry their own one-time ids (play, ad, payment, gift).
+        requestId = params.get("requestid");
+        if (!RequestRecords::usableId(requestId)) {
+            requestId.clear();
+        } else if (std::optional<std::string> answer =
+                       RequestRecords::answerFor(db, *playerId, requestId)) {
+            tx.commit();
+            return *answer;
         }
     }
     entry.handler(ctx);
@@ -130,13 +123,8 @@ std::string CommandDispatcher::run(const CommandTable::Entry& entry, const std::
     if (ctx.player) {
         ctx.player->lastSeen = now;
         PlayerStore::save(db, *ctx.player);
-        if (!fingerprint.empty()) {
-            Statement keep(db,
-                           "INSERT INTO last_commands (player_id, fingerprint, answer, at) VALUES "
-                           "(?, ?, ?, ?) ON CONFLICT (player_id) DO UPDATE SET fingerprint = "
-                           "excluded.fingerprint, answer = excluded.answer, at = excluded.at");
-            keep.bind(1, ctx.player->id).bind(2, fingerprint).bind(3, json).bind(4, now);
-            keep.run();
+        if (!requestId.empty()) {
+            RequestRecords::keep(db, ctx.player->id, requestId, json, now);
         }
     }
     tx.commit();

@@ -16,9 +16,8 @@
 namespace server {
 
 // Runs commands against the database: one at a time, each in one transaction, the session
-// checked first. A command the client sent again after a lost answer (its trailing members
-// appear twice) that matches the player's last command gets the recorded answer instead of
-// being applied a second time.
+// checked first. A request the client sent again after a lost answer (the same "requestid")
+// gets the recorded answer instead of being applied a second time.
 class CommandDispatcher {
   public:
     // Opens and migrates the database; throws DatabaseError when that fails.
@@ -35,8 +34,8 @@ class CommandDispatcher {
     const std::string& resourceVersion() const { return _services->resourceVersion; }
 
   private:
-    std::string run(const CommandTable::Entry& entry, const std::string& command,
-                    const protocol::WireParams& params, std::int64_t now);
+    std::string run(const CommandTable::Entry& entry, const protocol::WireParams& params,
+                    std::int64_t now);
 
     std::mutex _mutex;
     Clock _clock;

@@ -19,7 +19,9 @@ namespace server {
 
 namespace {
 
-constexpr std::size_t kMaxRequestBytes = 1024 * 1024;
+// One limit for every request body, whatever its content type says: the endpoint reads the
+// body itself, so the library's smaller limit for forms never applies.
+constexpr std::size_t kMaxRequestBytes = 64 * 1024;
 
 std::string statusAnswer(int status) {
     return "{\"packet_status\":" + std::to_string(status) + "}";
@@ -54,9 +56,29 @@ struct GameServer::Impl {
                std::to_string(port.load()) + "/";
     }
 
-    void answerGame(const httplib::Request& req, httplib::Response& res) {
+    void readAndAnswer(const httplib::ContentReader& reader, httplib::Response& res) {
+        std::string body;
+        bool tooBig = false;
+        const bool read = reader([&](const char* data, std::size_t length) {
+            if (body.size() + length > kMaxRequestBytes) {
+                tooBig = true;
+                return false;
+            }
+            body.append(data, length);
+            return true;
+        });
+        if (tooBig || !read) {
+            // The library refuses a declared length beyond the limit before reading (413).
+            res.status = tooBig || res.status == 413 ? 413 : 400;
+            res.set_content("bad request\n", "text/plain; charset=utf-8");
+            return;
+        }
+        answerGame(body, res);
+    }
+
+    void answerGame(const std::string& body, httplib::Response& res) {
         const std::string& key = config.cipherKey;
-        std::optional<std::string> json = protocol::WireEnvelope::openRequestBody(key, req.body);
+        std::optional<std::string> json = protocol::WireEnvelope::openRequestBody(key, body);
         std::optional<protocol::WireParams> params;
         if (json) {
             params = protocol::WireParams::parse(*json);
@@ -161,9 +183,9 @@ bool GameServer::start(std::string* error) {
     http.set_payload_max_length(kMaxRequestBytes);
     http.set_read_timeout(60, 0);
     http.set_write_timeout(60, 0);
-    http.Post(
-        "/" + std::string(protocol::WireEnvelope::kEndpointPath),
-        [&m](const httplib::Request& req, httplib::Response& res) { m.answerGame(req, res); });
+    http.Post("/" + std::string(protocol::WireEnvelope::kEndpointPath),
+              [&m](const httplib::Request&, httplib::Response& res,
+                   const httplib::ContentReader& reader) { m.readAndAnswer(reader, res); });
 
     int port = 0;
     if (m.config.port == 0) {

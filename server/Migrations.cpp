@@ -165,7 +165,21 @@ CREATE TABLE last_commands (
 );
 )sql";
 
-constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3};
+// Version 4: answers by the client's request id; the last-command record matched requests by
+// their content and so took two alike commands in a row for one.
+constexpr const char* kVersion4 = R"sql(
+DROP TABLE last_commands;
+CREATE TABLE request_answers (
+    player_id INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+    request_id TEXT NOT NULL,
+    answer TEXT NOT NULL,
+    at INTEGER NOT NULL,
+    PRIMARY KEY (player_id, request_id)
+);
+CREATE INDEX request_answers_by_age ON request_answers(player_id, at);
+)sql";
+
+constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
 constexpr int kLatest = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 
 }  // namespace

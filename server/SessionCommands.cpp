@@ -67,6 +67,7 @@ void SessionCommands::connect(CommandContext& ctx) {
     } else {
         player.deviceId = deviceId;
         PlayerStore::create(db, player, ctx.now);
+        ctx.services.startProgress.applyTo(db, player);
     }
     if (!userId.empty()) {
         player.socialId = userId;

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "text/StringUtil.h"
 
@@ -97,4 +99,28 @@ float JsonUtil::getFloat(const rapidjson::Value& value, const std::string& name)
         return v < 0 ? -FLT_MAX : FLT_MAX;
     }
     return static_cast<float>(v);
+}
+
+bool JsonUtil::depthWithin(const rapidjson::Value& value, int maxDepth) {
+    std::vector<std::pair<const rapidjson::Value*, int>> pending{{&value, 1}};
+    while (!pending.empty()) {
+        const auto [v, depth] = pending.back();
+        pending.pop_back();
+        if (!v->IsArray() && !v->IsObject()) {
+            continue;
+        }
+        if (depth > maxDepth) {
+            return false;
+        }
+        if (v->IsArray()) {
+            for (const rapidjson::Value& item : v->GetArray()) {
+                pending.emplace_back(&item, depth + 1);
+            }
+        } else {
+            for (const auto& member : v->GetObject()) {
+                pending.emplace_back(&member.value, depth + 1);
+            }
+        }
+    }
+    return true;
 }

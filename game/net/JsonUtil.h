@@ -18,6 +18,12 @@ class JsonUtil {
     static double getDouble(const rapidjson::Value& value, const std::string& name);
     static float getFloat(const rapidjson::Value& value, const std::string& name);
 
+    // Answers and data files nest a few levels at most; anything deeper than this is refused
+    // before code that walks values recursively (copies, writers) can meet it.
+    static constexpr int MAX_DEPTH = 32;
+    // Whether no array or object in `value` lies deeper than `maxDepth` levels. Iterative.
+    static bool depthWithin(const rapidjson::Value& value, int maxDepth = MAX_DEPTH);
+
     // The member itself, or null when the value is not an object or has no such member.
     static const rapidjson::Value* findMember(const rapidjson::Value& value,
                                               const std::string& name);

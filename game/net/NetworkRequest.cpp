@@ -1,5 +1,8 @@
 #include "net/NetworkRequest.h"
 
+#include <cstdio>
+#include <random>
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -13,6 +16,7 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/scene/Director.h"
+#include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
 #include "text/StringUtil.h"
@@ -29,6 +33,18 @@ void raise(const char* eventName) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName);
 }
 
+// 128 random bits: unique across installs and restarts without any state kept.
+std::string newRequestId() {
+    static std::mt19937_64 rng{[] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }()};
+    char text[33];
+    std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(rng()),
+                  static_cast<unsigned long long>(rng()));
+    return text;
+}
+
 }  // namespace
 
 engine::RefPtr<NetworkRequest> NetworkRequest::create(const std::string& command,
@@ -39,6 +55,7 @@ engine::RefPtr<NetworkRequest> NetworkRequest::create(const std::string& command
 bool NetworkRequest::init(std::string command, Callback callback) {
     _command = std::move(command);
     _callback = std::move(callback);
+    _requestId = newRequestId();
     _params.SetObject();
     addParams("cmd", _command);
     _state = REQUEST_WAITING;
@@ -86,6 +103,8 @@ void NetworkRequest::send() {
     addParams("ver", "5");
     addParams("api_version", "5");
     addParams("devicetype", deviceTypeFor(getStore()));
+    // Not one of the protocol's own members; a server that does not know it ignores it.
+    addParams("requestid", _requestId);
 
     engine::RefPtr<engine::HttpRequest> http = engine::HttpRequest::create();
     http->setRequestType(engine::HttpRequest::Type::POST);
@@ -141,7 +160,7 @@ void NetworkRequest::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRes
         return;
     }
     const std::vector<char>& body = response->getResponseData();
-    if (body.empty()) {
+    if (body.empty() || body.size() > MAX_ANSWER_BYTES) {
         onFailure(true);
         return;
     }
@@ -149,7 +168,7 @@ void NetworkRequest::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRes
     rapidjson::Document answer;
     // Iterative parsing: a hostile answer nested a million deep cannot exhaust the stack.
     answer.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (answer.HasParseError() || !answer.IsObject()) {
+    if (answer.HasParseError() || !answer.IsObject() || !JsonUtil::depthWithin(answer)) {
         onFailure(true);
         return;
     }

@@ -29,6 +29,8 @@ class NetworkRequest : public engine::Ref {
     using Callback = std::function<void(bool success, rapidjson::Document& answer)>;
 
     static constexpr int DEFAULT_TIMEOUT = 60;
+    // The largest answer body read; the biggest real one (a full profile) is a few kilobytes.
+    static constexpr std::size_t MAX_ANSWER_BYTES = 4 * 1024 * 1024;
 
     // A request in state 0 whose parameters already hold "cmd": command.
     static engine::RefPtr<NetworkRequest> create(const std::string& command, Callback callback);
@@ -45,6 +47,9 @@ class NetworkRequest : public engine::Ref {
     void abandon();
 
     const std::string& getCommand() const { return _command; }
+    // Names this request, not its content: every send of it carries the same id, so the
+    // server applies it once however often it travels, and two alike requests are two.
+    const std::string& getRequestId() const { return _requestId; }
     RequestState getState() const { return _state; }
     void setState(RequestState state) { _state = state; }
     const rapidjson::Document& getParams() const { return _params; }
@@ -70,6 +75,7 @@ class NetworkRequest : public engine::Ref {
     void finish(rapidjson::Document& answer);
 
     std::string _command;
+    std::string _requestId;
     rapidjson::Document _params;
     Callback _callback;
     RequestState _state = REQUEST_WAITING;

@@ -30,16 +30,22 @@ TEST(WireParamsTest, WritesCompactJsonWithUtf8PassedThrough) {
     EXPECT_EQ(WireParams::parse(params.toJson())->get("nickname"), "Zoë \"漢\"\n");
 }
 
-TEST(WireParamsTest, ReadsOtherValuesAsTheirTextAndRefusesNonObjects) {
-    const auto params = WireParams::parse(R"({"n":12,"b":true,"o":{"a":[1]}})");
-    ASSERT_TRUE(params.has_value());
-    EXPECT_EQ(params->get("n"), "12");
-    EXPECT_EQ(params->get("b"), "true");
-    EXPECT_EQ(params->get("o"), R"({"a":[1]})");
-    for (const std::string& bad : {std::string("[]"), std::string("\"x\""), std::string("{"),
-                                   std::string(""), std::string(200000, '[')}) {
-        EXPECT_FALSE(WireParams::parse(bad).has_value());
+TEST(WireParamsTest, RefusesAnythingButAFlatObjectOfStrings) {
+    const std::string deep =
+        "{\"cmd\":\"login\",\"userid\":" + std::string(70000, '[') + std::string(70000, ']') + "}";
+    std::string wide = "{";
+    for (std::size_t i = 0; i <= WireParams::kMaxMembers; ++i) {
+        wide += (i > 0 ? ",\"m" : "\"m") + std::to_string(i) + "\":\"\"";
     }
+    wide += "}";
+    for (const std::string& bad :
+         {std::string(R"({"n":12})"), std::string(R"({"b":true})"), std::string(R"({"z":null})"),
+          std::string(R"({"cmd":"x","o":{"a":"1"}})"), std::string(R"({"a":["1"]})"), deep, wide,
+          std::string("[]"), std::string("\"x\""), std::string("{"), std::string(""),
+          std::string(200000, '[')}) {
+        EXPECT_FALSE(WireParams::parse(bad).has_value()) << bad.substr(0, 40);
+    }
+    EXPECT_TRUE(WireParams::parse(R"({"cmd":"x","a":""})").has_value());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/WireEnvelope.h"
 #include "server/PlayHelpers.h"
 #include "server/ServerHarness.h"
 
@@ -69,9 +70,21 @@ TEST(HostileInputTest, NoParameterValueBreaksACommand) {
                 << command << " = " << value.substr(0, 20) << ": " << status;
         }
     }
-    // A body beyond the HTTP library's limit for forms is refused before any command runs.
-    const TestClient::Reply huge = c.call("getUserInfo", {{"maxepisode", std::string(20000, '1')}});
-    EXPECT_EQ(huge.http, 413);
+    // One body limit for every content type, refused before any command runs.
+    const std::string big = protocol::WireEnvelope::requestBody(
+        c.key, c.build("getUserInfo", {{"maxepisode", std::string(70000, '1')}}).toJson());
+    for (const char* type :
+         {"application/x-www-form-urlencoded", "text/plain", "application/octet-stream"}) {
+        EXPECT_EQ(c.rawBody(big, type).http, 413) << type;
+    }
+    EXPECT_EQ(c.call("getUserInfo", {{"maxepisode", std::string(20000, '1')}}).status(), 0);
+    // Members that are not text are refused whole, however deep they nest, needing no session.
+    const std::string deep =
+        "{\"cmd\":\"login\",\"userid\":" + std::string(10000, '[') + std::string(10000, ']') + "}";
+    for (const std::string& json : {deep, std::string(R"({"cmd":"getUserInfo","n":5})")}) {
+        const std::string body = protocol::WireEnvelope::requestBody(c.key, json);
+        EXPECT_EQ(c.rawBody(body, "text/plain").http, 400) << json.substr(0, 30);
+    }
     // Numbers that wrap around to a real stage in 32 bits are not taken for it.
     EXPECT_EQ(c.call("stage/postStageStart",
                      {{"episode", "1"}, {"stage", "4294967297"}, {"gametype", "1"}})

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "server/PlayHelpers.h"
 #include "server/ServerHarness.h"
 
 namespace servertest {
@@ -96,6 +97,34 @@ TEST(SessionTest, AResentCommandIsAnsweredFromRecordAndNotAppliedTwice) {
 
     // A new purchase with the same content is a new command, and so is a first send.
     EXPECT_EQ(c.post(buy("5dc9964a531c0|1|101")).intOf("coin"), 0);
+}
+
+// Two alike commands in a row are two commands, whatever happened to the first attempt of the
+// second; only the request's own id makes a send a repeat.
+TEST(SessionTest, AlikeCommandsInARowAreEachApplied) {
+    ServerHarness harness;
+    TestClient c = harness.player("device-twice");
+    ASSERT_EQ(c.call("postItemUnlock").intOf("hint"), 3);
+    const TestClient::Reply first = startStage(c, 1);
+    const std::string playIdx = first.textOf("playidx");
+    const auto useHint = [&] {
+        return c.build("stage/postStageUseItem", {{"playidx", playIdx}, {"item", "4"}});
+    };
+    protocol::WireParams one = useHint();
+    EXPECT_EQ(c.post(one).intOf("hint"), 2);
+    // The second hint's first attempt never arrived; its resend is a new command all the same.
+    protocol::WireParams two = useHint();
+    EXPECT_EQ(c.resend(two).intOf("hint"), 1);
+    EXPECT_EQ(c.resend(two).intOf("hint"), 1);
+    EXPECT_EQ(c.resend(one).intOf("hint"), 2);  // the first one's answer, from record
+    EXPECT_EQ(c.call("getUserInfo").intOf("hint"), 1);
+
+    // A client without ids gets each send applied; the hints run out, nothing goes negative.
+    c.withRequestIds = false;
+    protocol::WireParams plain = useHint();
+    EXPECT_EQ(c.post(plain).intOf("hint"), 0);
+    EXPECT_EQ(c.resend(plain).status(), 200);
+    EXPECT_EQ(c.call("getUserInfo").intOf("hint"), 0);
 }
 
 }  // namespace

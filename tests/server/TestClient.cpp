@@ -1,8 +1,22 @@
 #include "server/TestClient.h"
 
+#include <atomic>
+#include <cstdio>
+
 #include "protocol/WireEnvelope.h"
 
 namespace servertest {
+
+namespace {
+
+std::string freshRequestId() {
+    static std::atomic<unsigned> next{1};
+    char text[24];
+    std::snprintf(text, sizeof text, "test-request-%08u", next++);
+    return text;
+}
+
+}  // namespace
 
 int TestClient::Reply::intOf(const char* k, int fallback) const {
     if (!doc.IsObject() || !doc.HasMember(k) || !doc[k].IsInt()) {
@@ -35,16 +49,20 @@ protocol::WireParams TestClient::build(const std::string& command, const Fields&
 }
 
 void TestClient::appendSendMembers(protocol::WireParams& params) const {
+    const std::string id = params.has("requestid") ? params.get("requestid") : freshRequestId();
     params.add("sessionkey", sessionKey);
     params.add("version", "1.0.0");
     params.add("ver", "5");
     params.add("api_version", "5");
     params.add("devicetype", "3");
+    if (withRequestIds) {
+        params.add("requestid", id);
+    }
 }
 
-TestClient::Reply TestClient::rawBody(const std::string& body) {
+TestClient::Reply TestClient::rawBody(const std::string& body, const std::string& contentType) {
     Reply reply;
-    auto res = _http->Post("/api/interface.php", body, "application/x-www-form-urlencoded");
+    auto res = _http->Post("/api/interface.php", body, contentType);
     if (!res) {
         return reply;
     }

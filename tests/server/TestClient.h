@@ -13,7 +13,8 @@
 namespace servertest {
 
 // A client of the game endpoint as the game builds its requests: "cmd", the command's own
-// members, then the five members every send appends (a resend appends them again).
+// members, then the five members every send appends and the request's id (a resend appends
+// them again, with the same id).
 class TestClient {
   public:
     using Fields = std::vector<std::pair<std::string, std::string>>;
@@ -34,7 +35,8 @@ class TestClient {
     TestClient(std::unique_ptr<httplib::Client> http, std::string key);
 
     protocol::WireParams build(const std::string& command, const Fields& fields) const;
-    // Appends the five trailing members with the current session key.
+    // Appends the trailing members with the current session key and the request's id (a new
+    // one on a first send).
     void appendSendMembers(protocol::WireParams& params) const;
     Reply post(const protocol::WireParams& params);
     // Builds, sends and keeps a new "sessionkey" from the answer.
@@ -45,9 +47,12 @@ class TestClient {
     // them, as the game's request object does.
     Reply resend(protocol::WireParams& request);
     Reply connect(const std::string& deviceId, const Fields& extra = {});
-    Reply rawBody(const std::string& body);
+    Reply rawBody(const std::string& body,
+                  const std::string& contentType = "application/x-www-form-urlencoded");
 
     std::string sessionKey;
+    // Off: requests travel as a client that knows only the protocol's own members sends them.
+    bool withRequestIds = true;
     std::string useridx;
     std::string key;
 

@@ -108,18 +108,16 @@ TEST_F(NetworkHandlerTest, ExpiredSessionIsRenewedAndTheRequestResentBeforeLater
 
     // The resend carries the five members twice, the later copy with the new session.
     const auto resent = endpoint.received()[2].params.members();
+    const std::string id = endpoint.received()[2].params.get("requestid");
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_EQ(endpoint.received()[0].params.get("requestid"), id);
+    EXPECT_NE(endpoint.received()[3].params.get("requestid"), id);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"cmd", "getUserInfo"},
-        {"sessionkey", "key-1"},
-        {"version", nettest::kAppVersion},
-        {"ver", "5"},
-        {"api_version", "5"},
-        {"devicetype", "3"},
-        {"sessionkey", "key-2"},
-        {"version", nettest::kAppVersion},
-        {"ver", "5"},
-        {"api_version", "5"},
-        {"devicetype", "3"}};
+        {"cmd", "getUserInfo"}, {"sessionkey", "key-1"}, {"version", nettest::kAppVersion},
+        {"ver", "5"},           {"api_version", "5"},    {"devicetype", "3"},
+        {"requestid", id},      {"sessionkey", "key-2"}, {"version", nettest::kAppVersion},
+        {"ver", "5"},           {"api_version", "5"},    {"devicetype", "3"},
+        {"requestid", id}};
     EXPECT_EQ(resent, expected);
     EXPECT_EQ(endpoint.received()[1].params.get("sessionkey"), "");
 }

@@ -9,6 +9,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/net/NetTest.h"
+#include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "protocol/UrlCoding.h"
 
@@ -50,7 +51,7 @@ class NetworkRequestTest : public nettest::NetTest {
     std::vector<std::string> events_;
 };
 
-TEST_F(NetworkRequestTest, WireCarriesCallerMembersThenTheFiveInOrderAsCompactJson) {
+TEST_F(NetworkRequestTest, WireCarriesCallerMembersThenTheFiveAndTheRequestIdInOrder) {
     struct Case {
         std::string command;
         std::vector<std::pair<std::string, std::string>> params;
@@ -63,22 +64,25 @@ TEST_F(NetworkRequestTest, WireCarriesCallerMembersThenTheFiveInOrderAsCompactJs
          "",
          R"({"cmd":"postItemUnlock","sessionkey":"key-1",)"
          R"("version":"1.4.2","ver":"5","api_version":"5",)"
-         R"("devicetype":"3"})"},
+         R"("devicetype":"3","requestid":"@"})"},
         {"login",
          {{"userid", "u1"}, {"userkey", "k1"}},
          "amazon",
          R"({"cmd":"login","userid":"u1","userkey":"k1","sessionkey":"key-1",)"
-         R"("version":"1.4.2","ver":"5","api_version":"5","devicetype":"4"})"},
+         R"("version":"1.4.2","ver":"5","api_version":"5","devicetype":"4",)"
+         R"("requestid":"@"})"},
         {"postNickName",
          {{"nickname", "Zoë \"日本\""}},
          "onestore",
          R"({"cmd":"postNickName","nickname":"Zoë \"日本\"","sessionkey":"key-1",)"
-         R"("version":"1.4.2","ver":"5","api_version":"5","devicetype":"6"})"},
+         R"("version":"1.4.2","ver":"5","api_version":"5","devicetype":"6",)"
+         R"("requestid":"@"})"},
         {"getDailyStamp",
          {{"ver", "1"}},
          "googleplay",
          R"({"cmd":"getDailyStamp","ver":"1","sessionkey":"key-1",)"
-         R"("version":"1.4.2","ver":"5","api_version":"5","devicetype":"3"})"},
+         R"("version":"1.4.2","ver":"5","api_version":"5","devicetype":"3",)"
+         R"("requestid":"@"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -91,8 +95,10 @@ TEST_F(NetworkRequestTest, WireCarriesCallerMembersThenTheFiveInOrderAsCompactJs
         r->send();
         ASSERT_TRUE(runUntil([&] { return r->getState() != REQUEST_SENDING; }));
         ASSERT_EQ(endpoint.count(), before + 1);
-        EXPECT_EQ(endpoint.received().back().json, c.expected);
-        EXPECT_EQ(r->getParamsJson(), c.expected);
+        std::string expected = c.expected;
+        expected.replace(expected.find('@'), 1, r->getRequestId());
+        EXPECT_EQ(endpoint.received().back().json, expected);
+        EXPECT_EQ(r->getParamsJson(), expected);
     }
 }
 
@@ -160,7 +166,18 @@ TEST_F(NetworkRequestTest, AnswersAreSortedByPacketStatus) {
     http503.httpStatus = 503;
     Reply dropped;
     dropped.drop = true;
+    // Well-formed answers whose one member nests deeper than any answer does.
+    const auto nested = [](int depth) {
+        return R"({"packet_status":0,"x":)" + std::string(depth, '[') + std::string(depth, ']') +
+               "}";
+    };
+    const std::string deepAnswer = nested(70000);
+    const std::string tooDeep = nested(JsonUtil::MAX_DEPTH);
+    const std::string deepEnough = nested(JsonUtil::MAX_DEPTH - 1);
     const std::vector<Case> cases = {
+        {"nested 70000 deep", json(deepAnswer.c_str()), -1, REQUEST_RETRY, 1, {}},
+        {"one level too deep", json(tooDeep.c_str()), -1, REQUEST_RETRY, 1, {}},
+        {"deepest allowed", json(deepEnough.c_str()), 0, REQUEST_DONE, 0, {}},
         {"success", json(R"({"packet_status":0,"coin":5})"), 0, REQUEST_DONE, 0, {}},
         {"refusal 200", json(R"({"packet_status":200})"), 200, REQUEST_DONE, 0, {}},
         {"other value", json(R"({"packet_status":7})"), 7, REQUEST_DONE, 0, {}},
@@ -267,10 +284,16 @@ TEST_F(NetworkRequestTest, SessionCommandsRetryAtOnceThenAskForRestart) {
         EXPECT_EQ(endpoint.count() - before, 3u);
         EXPECT_EQ(events_, std::vector<std::string>{"restart"});
         EXPECT_EQ(NetworkHandler::m_ReconnectStatus, 1);
-        // Every attempt carried the five members once more.
+        // Every attempt carried the five members once more, and the same request id.
         protocol::WireParams last = endpoint.received().back().params;
         EXPECT_EQ(last.count("sessionkey"), 3u);
         EXPECT_EQ(last.count("devicetype"), 3u);
+        EXPECT_EQ(last.count("requestid"), 3u);
+        for (const auto& [name, value] : last.members()) {
+            if (name == "requestid") {
+                EXPECT_EQ(value, r->getRequestId());
+            }
+        }
     }
 }
 
