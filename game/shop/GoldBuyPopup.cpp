@@ -1,7 +1,7 @@
 #include "shop/GoldBuyPopup.h"
 
 #include "data/PaymentConfig.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "shop/GoldBuyItem.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"

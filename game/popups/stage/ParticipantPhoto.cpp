@@ -1,7 +1,7 @@
 #include "popups/stage/ParticipantPhoto.h"
 
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/Sprite.h"
 #include "stage/StageUserInfo.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"

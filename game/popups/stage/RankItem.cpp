@@ -2,8 +2,8 @@
 
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/text/Label.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
 #include "popups/stage/ParticipantPhoto.h"
 #include "stage/StageUserInfo.h"
 #include "text/StringUtil.h"
