@@ -62,8 +62,8 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config
     if (version.empty()) {
         version = "0006";
     }
-    _services.reset(
-        new ServerServices{*_db, std::move(verifier), rng, version, config.sessionTtlSeconds});
+    _services.reset(new ServerServices{*_db, std::move(verifier), rng, version,
+                                       config.sessionTtlSeconds, config.adSeconds});
     SessionCommands::registerIn(_table);
     StageCommands::registerIn(_table);
     TravelCommands::registerIn(_table);

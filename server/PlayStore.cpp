@@ -7,7 +7,7 @@ namespace server {
 namespace {
 
 constexpr const char* kColumns =
-    "id, player_id, stage, game_type, completed_at IS NOT NULL, answer, ad_chances";
+    "id, player_id, stage, game_type, completed_at IS NOT NULL, answer, ad_chances, started_at";
 
 PlayStore::Play readPlay(const Statement& st) {
     PlayStore::Play p;
@@ -18,6 +18,7 @@ PlayStore::Play readPlay(const Statement& st) {
     p.completed = st.intAt(4) != 0;
     p.answer = st.textAt(5);
     p.adChances = st.intAt(6);
+    p.startedAt = st.int64At(7);
     return p;
 }
 

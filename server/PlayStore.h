@@ -19,6 +19,7 @@ class PlayStore {
         bool completed = false;
         std::string answer;  // the completion's answer, kept for repeats
         int adChances = 0;
+        std::int64_t startedAt = 0;  // the server's clock when the play was opened
     };
     struct Completion {
         int bestScore = 0;
