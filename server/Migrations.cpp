@@ -184,7 +184,20 @@ constexpr const char* kVersion5 = R"sql(
 ALTER TABLE plays ADD COLUMN hints_used INTEGER NOT NULL DEFAULT 0;
 )sql";
 
-constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5};
+// Version 6: the newest signed login per social id, and the accounts each device opened.
+constexpr const char* kVersion6 = R"sql(
+CREATE TABLE social_logins (
+    social_id TEXT PRIMARY KEY,
+    issued_at INTEGER NOT NULL
+);
+CREATE TABLE new_accounts (
+    device_id TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX new_accounts_by_device ON new_accounts(device_id, created_at);
+)sql";
+
+constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5, kVersion6};
 constexpr int kLatest = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace server {
 namespace {
 
 constexpr const char* kColumns =
-    "id, player_id, stage, game_type, completed_at IS NOT NULL, answer, ad_chances, hints_used";
+    "id, player_id, stage, game_type, completed_at IS NOT NULL, answer, ad_chances, hints_used, "
+    "started_at";
 
 PlayStore::Play readPlay(const Statement& st) {
     PlayStore::Play p;
@@ -19,6 +20,7 @@ PlayStore::Play readPlay(const Statement& st) {
     p.answer = st.textAt(5);
     p.adChances = st.intAt(6);
     p.hintsUsed = st.intAt(7);
+    p.startedAt = st.int64At(8);
     return p;
 }
 

@@ -21,6 +21,7 @@ class PlayStore {
         int adChances = 0;
         // The order number of the last hint paid for in this play.
         int hintsUsed = 0;
+        std::int64_t startedAt = 0;  // the server's clock when the play was opened
     };
     struct Completion {
         int bestScore = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -44,6 +45,9 @@ class HttpClient {
     int getTimeoutForConnect() const { return _connectTimeout; }
     void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
     int getTimeoutForRead() const { return _readTimeout; }
+    // The whole transfer's deadline, so a peer trickling bytes cannot hold a request open.
+    void setTimeoutForTransfer(int seconds) { _transferTimeout = seconds; }
+    int getTimeoutForTransfer() const { return _transferTimeout; }
 
     // A PEM file of CAs trusted besides the system's (a local server with its own
     // certificate). Peers are verified either way.
@@ -55,6 +59,7 @@ class HttpClient {
     std::size_t getMaxResponseSize() const { return _maxResponseBytes; }
 
     static constexpr int DEFAULT_TIMEOUT = 60;
+    static constexpr int DEFAULT_TRANSFER_TIMEOUT = 120;
     static constexpr std::size_t DEFAULT_MAX_RESPONSE = 64u * 1024u * 1024u;
 
   private:
@@ -65,8 +70,11 @@ class HttpClient {
     // Expires with the client, so answers already queued for the main thread are dropped.
     std::shared_ptr<HttpClient*> _alive;
     std::uint64_t _nextId = 1;
+    // The main-thread queue the pending requests answer to.
+    std::shared_ptr<MainThreadQueue> _replyTo;
     int _connectTimeout = DEFAULT_TIMEOUT;
     int _readTimeout = DEFAULT_TIMEOUT;
+    int _transferTimeout = DEFAULT_TRANSFER_TIMEOUT;
     std::string _caFile;
     std::size_t _maxResponseBytes = DEFAULT_MAX_RESPONSE;
 

@@ -16,11 +16,11 @@
 #include "app/GameManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/audio/SdlAudioBackend.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Renderer.h"
 #include "net/NetworkHandler.h"
 #include "protocol/StoreKeyPair.h"
 #include "server/GameServer.h"
@@ -101,6 +101,11 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
         config.storeVerifyKeyPem = *pem;
     }
+    config.adSeconds = settings.adSeconds;
+    // A fixed step runs the game at any speed; its plays are judged by the time it lived.
+    if (_cl.fixedDeltaTime > 0.f) {
+        config.clock = _gameClock.source();
+    }
     _server = std::make_unique<server::GameServer>(config);
     std::string error;
     if (!_server->start(&error)) {
@@ -179,6 +184,7 @@ int DesktopApp::run() {
     engine::Director* director = engine::Director::getInstance();
     if (_cl.fixedDeltaTime > 0.f) {
         director->setFixedDeltaTime(_cl.fixedDeltaTime);
+        _gameClock.start();
     }
     // A headless run plays no sound, and still draws (offscreen) when the platform can give
     // it a GPU context.
@@ -230,6 +236,7 @@ int DesktopApp::run() {
         }
     }
     host.uninstall();
+    _gameClock.stop();
     engine::UserDefault::getInstance()->flush();
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();

@@ -54,6 +54,7 @@ TEST(StageTest, ACompletionBooksStarsProgressAndPointsOnce) {
     TestClient c = harness.player("device-s3");
     const TestClient::Reply start = startStage(c, 1);
     const std::string playIdx = start.textOf("playidx");
+    harness.advance(kPlaySeconds);
     const TestClient::Reply done = finishStage(c, 1, playIdx, 25, plausibleTimes(25));
     ASSERT_EQ(done.status(), 0) << done.json;
     EXPECT_EQ(done.textOf("totalpoint"), "55");  // 25 finds + 3 stars x 10
@@ -103,6 +104,7 @@ TEST(StageTest, ImpossibleTimelistsAreNeitherBookedNorOffered) {
     for (const auto& k : cases) {
         TestClient cheat = harness.player("cheat-" + std::to_string(device++));
         const TestClient::Reply start = startStage(cheat, 1);
+        harness.advance(kPlaySeconds);
         const TestClient::Reply done =
             finishStage(cheat, 1, start.textOf("playidx"), k.finds, k.timelist);
         EXPECT_EQ(done.status(), 0) << k.what;
@@ -229,7 +231,7 @@ TEST(StageTest, CitiesFinishLandmarksOpenAndTicketsLeadOn) {
 
     // Landmarks open behind five three-star stages and count into the collection.
     for (int landmark = 1; landmark <= 4; ++landmark) {
-        const TestClient::Reply built = buildLandmark(c, landmark);
+        const TestClient::Reply built = buildLandmark(harness, c, landmark);
         EXPECT_EQ(built.intOf("collection"), landmark) << built.json;
     }
     EXPECT_EQ(startStage(c, 5, 2).status(), 200);
@@ -294,6 +296,7 @@ TEST(StageTest, LandmarkPlaysBookOnceAndEarnFewOneMoreChances) {
                                                    {"bestscore", "5"},
                                                    {"gametype", "2"}});
     };
+    harness.advance(20);
     const TestClient::Reply first = complete();
     EXPECT_EQ(first.intOf("collection"), 1);
     EXPECT_EQ(complete().json, first.json);

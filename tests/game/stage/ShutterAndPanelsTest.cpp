@@ -9,7 +9,7 @@
 #include "stage/ScorePanel.h"
 #include "stage/ScreenShutter.h"
 #include "stage/StageMain.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "support/EngineTest.h"
 #include "text/LanguageManager.h"
 #include "ui/TextBox.h"

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/nodes/RenderTexture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Image.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
 #include "text/LanguageManager.h"
