@@ -19,13 +19,19 @@ Renderer::~Renderer() = default;
 
 DrawState Renderer::resolve(const DrawState& state) {
     DrawState s = state;
-    Graphics* g = Graphics::getInstance();
+    // Looked up once a flush: every untextured or default-shaded draw shares them.
     if (!s.texture) {
-        s.texture = g->getWhiteTexture();
+        if (!_defaultTexture) {
+            _defaultTexture = Graphics::getInstance()->getWhiteTexture();
+        }
+        s.texture = _defaultTexture.get();
     }
     if (!s.program) {
-        s.program =
-            g->getShaderCache()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        if (!_defaultProgram) {
+            _defaultProgram = Graphics::getInstance()->getShaderCache()->getGLProgram(
+                GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        }
+        s.program = _defaultProgram.get();
     }
     keep(s.texture);
     keep(s.program);
@@ -120,12 +126,13 @@ void Renderer::flush() {
     if (_executing || _stack.size() > 1) {
         return;
     }
-    // Commands queued while these run go to the next flush.
-    Frame frame = std::move(_frame);
-    _frame = Frame{};
+    // Commands queued while these run go to the next flush. The two frames trade places and
+    // keep their storage, so a steady scene allocates nothing per frame.
+    std::swap(_frame, _spare);
+    Frame& frame = _spare;
     _defaultTexture.reset();
     _defaultProgram.reset();
-    _frame.queues.emplace_back();
+    _frame.queues.resize(1);
     _lastKept[0] = _lastKept[1] = nullptr;
 
     // Sorting and batching first, so the device gets the flush's geometry in one go.
@@ -144,6 +151,14 @@ void Renderer::flush() {
         }
     }
     _executing = false;
+    for (Queue& q : frame.queues) {
+        q.clear();
+    }
+    frame.queues.resize(1);
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.customs.clear();
+    frame.kept.clear();
 }
 
 void Renderer::planQueue(Frame& frame, std::size_t index) {

@@ -108,6 +108,7 @@ class Renderer {
 
     std::unique_ptr<RenderDevice> _device;
     Frame _frame;
+    Frame _spare;
     std::vector<std::size_t> _stack;
     Ref* _lastKept[2] = {nullptr, nullptr};
     RefPtr<Texture2D> _defaultTexture;

@@ -220,14 +220,13 @@ void GlDevice::bindTexture(Texture2D* texture) {
 
 namespace {
 
-// Streams a frame's data into a buffer that persists across frames: the old storage is
-// orphaned (the driver keeps it for draws still in flight) at the same size, so no frame
-// waits on the last one and no frame reallocates unless it outgrows the buffer.
+// Streams a frame's data into a buffer that persists across frames; it is reallocated only
+// when a frame outgrows it.
 void stream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
     if (bytes > capacity) {
         capacity = std::max<std::size_t>(bytes, capacity * 2);
+        gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     }
-    gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     gl::BufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
