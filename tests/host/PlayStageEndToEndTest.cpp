@@ -12,7 +12,7 @@
 
 #include "HostTestSupport.h"
 #include "SteeredRun.h"
-#include "engine/sdl/render/Image.h"
+#include "engine/render/Image.h"
 
 namespace {
 
