@@ -5,6 +5,7 @@
 
 #include "server/Clock.h"
 #include "server/FaultPlan.h"
+#include "server/StartProgress.h"
 
 namespace server {
 
@@ -30,11 +31,18 @@ struct ServerConfig {
     // Where share pages point for pictures; empty uses this server's own address.
     std::string publicBaseUrl;
     int sessionTtlSeconds = 1800;
+    // The length of a rewarded video: its reward is paid no sooner after its play.
+    int adSeconds = 5;
+    // Every commit synced to the disk (purchases and grants survive power loss); off only to
+    // measure what that costs.
+    bool fullSync = true;
     // Faults to inject into answers, for tests; off by default.
     FaultPlan faults;
     // Seeds the generated opponents; 0 seeds from the system.
     std::uint64_t seed = 0;
     Clock::Source clock;
+    // What every new player starts with; nothing by default.
+    StartProgress startProgress;
 };
 
 }  // namespace server

@@ -6,6 +6,7 @@
 
 #include "protocol/ReceiptVerifier.h"
 #include "server/Database.h"
+#include "server/StartProgress.h"
 
 namespace server {
 
@@ -16,6 +17,8 @@ struct ServerServices {
     std::mt19937_64 rng;
     std::string resourceVersion;
     int sessionTtlSeconds = 1800;
+    StartProgress startProgress;
+    int adSeconds = 5;
 };
 
 }  // namespace server

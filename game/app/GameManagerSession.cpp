@@ -10,13 +10,6 @@
 #include "shop/IapUtil.h"
 #include "text/StringUtil.h"
 
-namespace {
-
-// A pack version counts only in its four-character form.
-constexpr std::size_t RESOURCE_VERSION_LENGTH = 4;
-
-}  // namespace
-
 void GameManager::connect() {
     showProgress(false);
     GameConfig::getInstance()->setStageJson();
@@ -35,7 +28,7 @@ void GameManager::connectCompleted(bool success, rapidjson::Document& answer) {
     gameLoading(false);
     setCrashlyics(JsonUtil::getStr(answer, "useridx", ""), JsonUtil::getInt(answer, "stage", 0));
     const std::string version = JsonUtil::getStr(answer, "resource_version", "");
-    if (version.size() == RESOURCE_VERSION_LENGTH &&
+    if (GameConfig::isResourceVersion(version) &&
         StringUtil::getStoI(version) > StringUtil::getStoI(GameConfig::m_ResourceVersion)) {
         GameConfig::m_ResourceVersion = version;
     }

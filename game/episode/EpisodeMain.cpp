@@ -86,10 +86,10 @@ bool EpisodeMain::init() {
     return true;
 }
 
-void EpisodeMain::addButton(const char* path, int tag, void (EpisodeMain::*handler)()) {
+void EpisodeMain::addButton(const char* path, int tag, void (EpisodeMain::*handler)(), int z) {
     if (auto button = SpriteButton::create(path)) {
         button->setClickHandler([this, handler](void*) { (this->*handler)(); });
-        addChild(button, 3, tag);
+        addChild(button, z, tag);
     }
 }
 
@@ -112,7 +112,7 @@ void EpisodeMain::buildLayout() {
         addChild(bar, 4, TAG_TOP_BAR);
     }
     addButton("images/panels/icon_passport.png", TAG_PASSPORT_BUTTON, &EpisodeMain::onOpenPassPort);
-    addButton("images/panels/btn_option.png", TAG_OPTION_BUTTON, &EpisodeMain::onOpenSetting);
+    addButton("images/panels/btn_option.png", TAG_OPTION_BUTTON, &EpisodeMain::onOpenSetting, 5);
     if (auto panel = UserPanel::create(UserPanel::STATE_COUNTERS)) {
         addChild(panel, 5, TAG_USER_PANEL);
     }

@@ -93,7 +93,8 @@ TEST_F(LoadingFlowTest, ConnectAnswerOpensTheSessionAndRaisesOnlyNewerPackVersio
     const Case cases[] = {
         {"0011", "0012", "0012"},  {"0011", "12", "0011"},   {"0011", "0010", "0011"},
         {"0011", "0011", "0011"},  {"", "0006", "0006"},     {"0011", "", "0011"},
-        {"0011", "00012", "0011"}, {"0011", "x012", "0011"},
+        {"0011", "00012", "0011"}, {"0011", "x012", "0011"}, {"0006", "9/..", "0006"},
+        {"0006", "+123", "0006"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answered);

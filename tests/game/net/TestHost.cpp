@@ -48,6 +48,7 @@ TestHost::TestHost() : _channel(std::make_shared<RegistryHostChannel>()) {
     add("getUserAgent", text,
         [](const auto&) { return HostValue{std::string("GlimmerGallery/1.4.2 (test)")}; });
     add("isSignedIn", "()Z", [this](const auto&) { return HostValue{signedIn}; });
+    add("checkInternetConnected", "()Z", [this](const auto&) { return HostValue{online}; });
     add("getPlayerID", text, [this](const auto&) { return HostValue{playerId}; });
     add("setCrashlyics", "(Ljava/lang/String;I)V", [this](const auto& a) {
         calls.push_back("setCrashlyics:" + argText(a.at(0)) + "," + argText(a.at(1)));
