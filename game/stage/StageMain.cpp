@@ -18,9 +18,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "episode/EpisodeMain.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "popups/stage/OutOfPopup.h"
 #include "stage/GamePanel.h"
 #include "stage/ScreenMain.h"
 #include "stage/ScreenShutter.h"
@@ -356,9 +358,11 @@ void StageMain::onStageFinished(const Result& result) {
 
 void StageMain::showOutcomePopup() {
     // The outcome popups join here, each with onStageFinished as its callback: the landmark
-    // built or the landmark retry, the match lobby on a retry with lives to spare (without
-    // them the map is told the player ran out of lives), or the stage result. Until then the
-    // stage goes straight back to the map.
+    // built or the landmark retry, the match lobby on a retry, or the stage result. Until then
+    // the stage goes straight back to the map.
+    if (!landmark && retrying && UserInfo::getInstance()->getLife() <= 2) {
+        EpisodeMain::m_IsOutofLife = true;
+    }
     onStageFinished(Result{});
 }
 
@@ -390,8 +394,14 @@ void StageMain::onOutOfTime() {
 }
 
 void StageMain::showOutOfTimePopup() {
-    // The time-over popup (kind 8, this stage) joins here with onOutofPopUpCallback.
-    onOutofPopUpCallback(Result{});
+    const StageInfo* info = currentStage();
+    auto popup = OutOfPopup::create(OUT_OF_TIME_POPUP, info ? info->stage : 0, false);
+    if (!popup) {
+        onOutofPopUpCallback(Result{});
+        return;
+    }
+    popup->setCallback([this](Result r) { onOutofPopUpCallback(r); });
+    GameManager::getInstance()->showPopup(popup, false);
 }
 
 void StageMain::onOutofPopUpCallback(const Result& result) {
