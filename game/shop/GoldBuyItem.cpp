@@ -1,7 +1,7 @@
 #include "shop/GoldBuyItem.h"
 
 #include "data/PaymentConfig.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "shop/IapUtil.h"
 #include "shop/ShopUi.h"
 #include "ui/ImageManager.h"

@@ -2,7 +2,7 @@
 
 #include "bridge/HostBridge.h"
 #include "data/PaymentInfo.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "text/StringUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "engine/event/Touch.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
 #include "engine/scene/Node.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
 
 namespace {
 

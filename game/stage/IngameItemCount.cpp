@@ -1,6 +1,6 @@
 #include "stage/IngameItemCount.h"
 
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "text/LanguageManager.h"
 #include "ui/ImageManager.h"
 #include "ui/TextBox.h"

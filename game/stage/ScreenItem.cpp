@@ -2,8 +2,8 @@
 
 #include "app/GameManager.h"
 #include "engine/action/Actions.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "ui/ImageManager.h"
 
 namespace {

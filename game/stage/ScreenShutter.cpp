@@ -3,8 +3,8 @@
 #include "app/GameConfig.h"
 #include "app/SoundManager.h"
 #include "engine/action/Actions.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/ImageManager.h"
 #include "ui/TextBox.h"
 

@@ -1,6 +1,6 @@
 #include "stage/StepPanel.h"
 
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/ImageManager.h"
 #include "ui/TextBox.h"
 

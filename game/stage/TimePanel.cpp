@@ -5,8 +5,8 @@
 #include "app/EventNames.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "stage/StageMain.h"
 #include "ui/ImageManager.h"
 
