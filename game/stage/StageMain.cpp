@@ -32,6 +32,7 @@
 #include "stage/ScreenShutter.h"
 #include "text/StringUtil.h"
 #include "text/TimerUtil.h"
+#include "travel/LandMarkAchieved.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteAnimation.h"
