@@ -5,6 +5,7 @@
 #include "episode/EpisodeMain.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/LifeBuyPopup.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -59,8 +60,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
+    return LifeBuyPopup::create(stage, flag);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
