@@ -7,6 +7,10 @@
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
 #include "shop/LifeBuyPopup.h"
+#include "travel/AllLandMark.h"
+#include "travel/CityMap.h"
+#include "travel/LandMarkReward.h"
+#include "travel/PassPort.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -33,12 +37,12 @@ engine::RefPtr<BasePopup> EpisodeMain::makeChangeProfile() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int episode) {
+    return AllLandMark::create(episode);
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int episode) {
+    return LandMarkReward::create(episode);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
@@ -49,12 +53,12 @@ engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) 
     return DownloadPopup::create(stage, isLandmark);
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int episode, bool fromLandmark) {
+    return PassPort::create(episode, fromLandmark);
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int episode) {
+    return CityMap::create(episode);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {

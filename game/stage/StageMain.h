@@ -30,6 +30,7 @@ class StageMain : public BaseLayer {
     static constexpr float NEXT_STEP_DELAY = 2.f;
     static constexpr float SPARKLE_INTERVAL = 0.05f;
     static constexpr int LOCK_FLASHES = 5;
+    // The time-over popup's kind.
     // The item kind the one more chance is reported as.
     static constexpr int ITEM_ONE_MORE = 10;
 
@@ -87,11 +88,11 @@ class StageMain : public BaseLayer {
     void flashRedFrame(int times);
     void listen(const char* name, std::function<void(void*)> handler);
 
-    // The seams to the stage popups and the tutorial, which are built elsewhere: each skips
-    // its popup by calling what the popup would call when it closes.
+    void showOutOfTimePopup();
+    // The seams to the stage popups and the tutorial still to come: each skips its popup by
+    // calling what the popup would call when it closes.
     void showStageClear(int stars);
     void showOutcomePopup();
-    void showOutOfTimePopup();
     // True when a tutorial overlay was shown and play waits for its "tutorial_close".
     bool showStageTutorial();
 
