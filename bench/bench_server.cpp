@@ -25,7 +25,7 @@ std::atomic<std::int64_t> g_serverNow{1'800'000'000};
 
 class Player {
   public:
-    Player(int port, int id) : _http("127.0.0.1", port) {
+    Player(int port, int id) : _http("127.0.0.1", port), _id(id) {
         _http.set_keep_alive(true);
         _http.set_tcp_nodelay(true);
         protocol::WireParams p;
@@ -68,6 +68,8 @@ class Player {
         p.add("ver", "5");
         p.add("api_version", "5");
         p.add("devicetype", "3");
+        // As the game sends it: each request under its own id, whose answer the server keeps.
+        p.add("requestid", "bench" + std::to_string(_id) + "x" + std::to_string(++_sent));
         auto res =
             _http.Post("/api/interface.php", protocol::WireEnvelope::requestBody(kKey, p.toJson()),
                        "application/x-www-form-urlencoded");
@@ -79,6 +81,8 @@ class Player {
     }
 
     httplib::Client _http;
+    int _id = 0;
+    std::uint64_t _sent = 0;
     std::string _session;
 };
 
@@ -135,6 +139,7 @@ Figures run(int port, const std::string& command, int clients, double seconds, i
                         ++f.failures;
                         continue;
                     }
+                    g_serverNow += 120;  // the play itself, as long as its find times
                     fields = {{"stage", "1"},      {"episode", "1"},
                               {"step", "5"},       {"playidx", doc["playidx"].GetString()},
                               {"star", "3"},       {"bestscore", "25"},
@@ -178,40 +183,46 @@ int main(int argc, char** argv) {
         }
         // Other flags (e.g. a benchmark filter from ./run bench) do not apply here.
     }
-    server::ServerConfig config;
-    config.cipherKey = kKey;
-    // A database file with WAL, as the game's data folder holds it.
-    char dir[] = "/tmp/gg-bench-XXXXXX";
-    if (!mkdtemp(dir)) {
-        std::perror("mkdtemp");
-        return 1;
-    }
-    config.databasePath = std::string(dir) + "/server.db";
-    config.clock = [] { return g_serverNow.load(); };
-    // The bench moves time on by hours; sessions must outlive that.
-    config.sessionTtlSeconds = 1 << 30;
-    server::GameServer gameServer(config);
-    std::string error;
-    if (!gameServer.start(&error)) {
-        std::fprintf(stderr, "bench_server: cannot start the server: %s\n", error.c_str());
-        return 1;
-    }
-    std::printf("%-28s %7s %12s %9s %9s %9s %8s\n", "command", "clients", "commands/s", "p50 ms",
-                "p90 ms", "p99 ms", "failed");
-    int nextId = 0;
-    for (const char* command : {"getUserInfo", "stage/postStageCompleted"}) {
-        for (int clients : {1, 8}) {
-            Figures f = run(gameServer.port(), command, clients, seconds, nextId);
-            nextId += clients;
-            std::printf("%-28s %7d %12.0f %9.2f %9.2f %9.2f %8zu\n", command, clients,
-                        static_cast<double>(f.commands) / f.seconds, percentile(f.latencies, 0.5),
-                        percentile(f.latencies, 0.9), percentile(f.latencies, 0.99), f.failures);
+    std::printf("%-28s %-6s %7s %12s %9s %9s %9s %8s\n", "command", "sync", "clients", "commands/s",
+                "p50 ms", "p90 ms", "p99 ms", "failed");
+    // Full sync is what the server runs with; normal shows what the power-loss safety costs.
+    for (bool fullSync : {true, false}) {
+        server::ServerConfig config;
+        config.cipherKey = kKey;
+        config.fullSync = fullSync;
+        // A database file with WAL, as the game's data folder holds it.
+        char dir[] = "/tmp/gg-bench-XXXXXX";
+        if (!mkdtemp(dir)) {
+            std::perror("mkdtemp");
+            return 1;
         }
+        config.databasePath = std::string(dir) + "/server.db";
+        config.clock = [] { return g_serverNow.load(); };
+        // The bench moves time on by hours; sessions must outlive that.
+        config.sessionTtlSeconds = 1 << 30;
+        server::GameServer gameServer(config);
+        std::string error;
+        if (!gameServer.start(&error)) {
+            std::fprintf(stderr, "bench_server: cannot start the server: %s\n", error.c_str());
+            return 1;
+        }
+        int nextId = 0;
+        for (const char* command : {"getUserInfo", "stage/postStageCompleted"}) {
+            for (int clients : {1, 8}) {
+                Figures f = run(gameServer.port(), command, clients, seconds, nextId);
+                nextId += clients;
+                std::printf("%-28s %-6s %7d %12.0f %9.2f %9.2f %9.2f %8zu\n", command,
+                            fullSync ? "full" : "normal", clients,
+                            static_cast<double>(f.commands) / f.seconds,
+                            percentile(f.latencies, 0.5), percentile(f.latencies, 0.9),
+                            percentile(f.latencies, 0.99), f.failures);
+            }
+        }
+        gameServer.stop();
+        std::remove(config.databasePath.c_str());
+        std::remove((config.databasePath + "-wal").c_str());
+        std::remove((config.databasePath + "-shm").c_str());
+        rmdir(dir);
     }
-    gameServer.stop();
-    std::remove(config.databasePath.c_str());
-    std::remove((config.databasePath + "-wal").c_str());
-    std::remove((config.databasePath + "-shm").c_str());
-    rmdir(dir);
     return 0;
 }

@@ -48,7 +48,7 @@ std::string newestPackVersion(const std::string& contentDir) {
 }  // namespace
 
 CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config.clock) {
-    _db = std::make_unique<Database>(config.databasePath);
+    _db = std::make_unique<Database>(config.databasePath, config.fullSync);
     Migrations::migrate(*_db);
     std::mt19937_64 rng(config.seed != 0 ? config.seed : std::random_device{}());
     std::optional<protocol::ReceiptVerifier> verifier;

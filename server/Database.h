@@ -15,8 +15,10 @@ namespace server {
 class Database {
   public:
     // Opens or creates the file (":memory:" for a private in-memory database). Throws
-    // DatabaseError when it cannot be opened.
-    explicit Database(const std::string& path);
+    // DatabaseError when it cannot be opened. `fullSync` makes every commit reach the disk
+    // before it returns, so nothing granted is lost on power loss; without it a crash of the
+    // process still loses nothing.
+    explicit Database(const std::string& path, bool fullSync = true);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

@@ -31,6 +31,9 @@ struct ServerConfig {
     // Where share pages point for pictures; empty uses this server's own address.
     std::string publicBaseUrl;
     int sessionTtlSeconds = 1800;
+    // Every commit synced to the disk (purchases and grants survive power loss); off only to
+    // measure what that costs.
+    bool fullSync = true;
     // Faults to inject into answers, for tests; off by default.
     FaultPlan faults;
     // Seeds the generated opponents; 0 seeds from the system.

@@ -1,7 +1,7 @@
 #include "account/SystemPopup.h"
 
 #include "app/GameManager.h"
-#include "engine/sdl/nodes/ClippingNode.h"
+#include "engine/nodes/ClippingNode.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
 #include "shop/IapUtil.h"

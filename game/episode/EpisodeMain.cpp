@@ -8,11 +8,11 @@
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/nodes/Scale9Sprite.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "episode/EpisodeMap.h"
 #include "episode/LeaderBoard.h"
 #include "episode/UserPanel.h"
@@ -86,10 +86,10 @@ bool EpisodeMain::init() {
     return true;
 }
 
-void EpisodeMain::addButton(const char* path, int tag, void (EpisodeMain::*handler)()) {
+void EpisodeMain::addButton(const char* path, int tag, void (EpisodeMain::*handler)(), int z) {
     if (auto button = SpriteButton::create(path)) {
         button->setClickHandler([this, handler](void*) { (this->*handler)(); });
-        addChild(button, 3, tag);
+        addChild(button, z, tag);
     }
 }
 
@@ -112,7 +112,7 @@ void EpisodeMain::buildLayout() {
         addChild(bar, 4, TAG_TOP_BAR);
     }
     addButton("images/panels/icon_passport.png", TAG_PASSPORT_BUTTON, &EpisodeMain::onOpenPassPort);
-    addButton("images/panels/btn_option.png", TAG_OPTION_BUTTON, &EpisodeMain::onOpenSetting);
+    addButton("images/panels/btn_option.png", TAG_OPTION_BUTTON, &EpisodeMain::onOpenSetting, 5);
     if (auto panel = UserPanel::create(UserPanel::STATE_COUNTERS)) {
         addChild(panel, 5, TAG_USER_PANEL);
     }

@@ -107,7 +107,7 @@ class EpisodeMain : public BaseLayer {
 
   private:
     void buildLayout();
-    void addButton(const char* path, int tag, void (EpisodeMain::*handler)());
+    void addButton(const char* path, int tag, void (EpisodeMain::*handler)(), int z = 3);
     void listen(const char* eventName, std::function<void(engine::EventCustom*)> handler);
     // Shows a chain popup that closes into the next step, or runs the next step at once.
     void showChainPopup(engine::RefPtr<BasePopup> popup);

@@ -13,6 +13,7 @@
 #include "episode/EpisodeMain.h"
 #include "episode/LeaderBoard.h"
 #include "net/StageFiles.h"
+#include "shop/IapUtil.h"
 #include "ui/BasePopup.h"
 
 namespace {
@@ -66,6 +67,7 @@ void EpisodeMain::onStageMoveCompleted() {
     const float delay = visitUpdateLandmark >= 1 ? LANDMARK_SETTLE_DELAY : SETTLE_DELAY;
     runAction(engine::Sequence::create(engine::DelayTime::create(delay),
                                        engine::CallFunc::create([this] { onShowPopup({}); })));
+    IapUtil::getInstance()->restoreProduct({});
 }
 
 void EpisodeMain::showChainPopup(engine::RefPtr<BasePopup> popup) {

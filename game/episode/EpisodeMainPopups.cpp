@@ -3,6 +3,8 @@
 
 #include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
+#include "popups/stage/LandMarkStage.h"
+#include "popups/stage/StageStart.h"
 #include "travel/AllLandMark.h"
 #include "travel/CityMap.h"
 #include "travel/LandMarkReward.h"
@@ -65,14 +67,12 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
     return nullptr;
 }
 
-// The match lobby; without it the stage loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
+    return StageStart::create(stage);
 }
 
-// The landmark stage popup; without it the landmark loads straight away.
-engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int, int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landmark) {
+    return LandMarkStage::create(episode, landmark, false);
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {

@@ -1,9 +1,9 @@
 #include "episode/LeaderBoardItem.h"
 
 #include "data/UserInfo.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/text/Label.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
 #include "episode/PlayerPhoto.h"
 #include "text/StringUtil.h"
 #include "ui/ImageManager.h"

@@ -3,8 +3,8 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
+#include "engine/nodes/PixelProbe.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/PixelProbe.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "episode/PlayerPhoto.h"
 
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/ProfileSprite.h"

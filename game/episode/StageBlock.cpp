@@ -9,9 +9,10 @@
 #include "data/UserInfo.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "episode/EpisodeMain.h"
+#include "shop/AdsUtil.h"
 #include "ui/BasePopup.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
@@ -30,12 +31,7 @@ const engine::Vec2 STARS[] = {{-33.f, 4.f}, {-20.f, -6.f}, {-7.f, -16.f}};
 const engine::Vec2 STARS_MIRRORED[] = {{7.f, -18.f}, {20.f, -6.f}, {33.f, 4.f}};
 // Seconds a rewarded video must be away before a free gift may be offered.
 constexpr int GIFT_WATCH_SECONDS = 301;
-
-// A rewarded video can be played now. The advertising side answers once it exists; until then
-// none is ever ready, so no gift box is offered.
-bool rewardedVideoReady() {
-    return false;
-}
+constexpr char REWARDED_VIDEO[] = "rewarded_video";
 
 // The free gift popup; none until the gift screens exist.
 engine::RefPtr<BasePopup> makeFreeGift() {
@@ -104,7 +100,7 @@ bool StageBlock::initWithParams(int s) {
     const bool improved = s == EpisodeMain::m_UpdateStage;
     addStars(mirrored, improved);
     if (improved && EpisodeMain::m_FreeGift == 1 && user->getWatchSeconds() >= GIFT_WATCH_SECONDS &&
-        rewardedVideoReady()) {
+        AdsUtil::getInstance()->isReady(REWARDED_VIDEO)) {
         addGiftBox();
     }
     return true;

@@ -8,8 +8,8 @@
 #include "data/UserStage.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "episode/EpisodeMain.h"
 #include "ui/ImageManager.h"
 

@@ -4,8 +4,8 @@
 #include "data/UserInfo.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "episode/PlayerPhoto.h"
 #include "ui/ImageManager.h"
 

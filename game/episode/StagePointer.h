@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/nodes/ClippingNode.h"
 #include "engine/scene/Node.h"
-#include "engine/sdl/nodes/ClippingNode.h"
 
 // The player's pin on the map: a pointer with the player's photo in a round frame. It follows
 // the profile's picture while it is in the scene.

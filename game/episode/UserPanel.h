@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/nodes/ClippingNode.h"
 #include "engine/scene/Node.h"
-#include "engine/sdl/nodes/ClippingNode.h"
 #include "ui/TextBox.h"
 
 class BasePopup;

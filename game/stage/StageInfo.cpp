@@ -7,8 +7,8 @@
 
 #include "app/EventNames.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
 #include "net/JsonUtil.h"
 #include "net/StageFiles.h"
 #include "text/TimerUtil.h"

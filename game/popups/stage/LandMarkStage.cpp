@@ -4,7 +4,7 @@
 
 #include "app/GameConfig.h"
 #include "data/UserInfo.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "net/JsonUtil.h"
 #include "popups/stage/FramePoint.h"
 #include "popups/stage/StageButton.h"

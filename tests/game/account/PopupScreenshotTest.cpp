@@ -9,6 +9,8 @@
 #include "account/NoticePopup.h"
 #include "account/SystemPopup.h"
 #include "app/GameManager.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/render/Image.h"
 #include "engine/scene/LayerColor.h"
 #include "game/ui/UiTestFixture.h"
 

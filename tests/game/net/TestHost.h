@@ -35,9 +35,11 @@ class TestHost {
     // Texts enciphered: one per request sent.
     int encodes = 0;
 
-  private:
+    // Registers one more host method.
     void add(const char* name, const char* signature,
              std::function<HostValue(const std::vector<HostValue>&)> fn);
+
+  private:
     std::shared_ptr<RegistryHostChannel> _channel;
 };
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/GameConfig.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/text/Label.h"
-#include "engine/sdl/text/RichText.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 #include "game/popups/StagePopupFixture.h"
 #include "popups/stage/LandMarkStage.h"
 #include "support/EngineTest.h"

@@ -9,9 +9,9 @@
 #include "app/GameConfig.h"
 #include "engine/event/EventCustom.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/sdl/nodes/SpriteFrame.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
 #include "game/ui/GraphicsFixture.h"
 
 namespace {
