@@ -3,10 +3,13 @@
 // played from that pack. The profile's stars come from the server's start option.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "HostTestSupport.h"
@@ -142,4 +145,35 @@ TEST(TravelScriptTest, ATicketToTheSecondCityItsPackAndAStagePlayedFromIt) {
     EXPECT_TRUE(fs::exists(dir.file("data/episode/0006/002/0021/spot.plist")));
     EXPECT_TRUE(fs::exists(dir.file("data/episode/0006/002/0021/bg_01.jpg")));
     EXPECT_FALSE(fs::exists(fs::path(GG_TEST_RESOURCE_DIR) / "images/stageimg/002"));
+}
+
+TEST(TravelScriptTest, TheContentServerServesEveryCitysPackFromTheAssetKitOutput) {
+    server::ServerConfig config;
+    config.cipherKey = GG_DEFAULT_CIPHER_KEY;
+    config.contentDir = GG_TEST_CONTENT_DIR;
+    server::GameServer gameServer(config);
+    std::string error;
+    ASSERT_TRUE(gameServer.start(&error)) << error;
+    httplib::Client http("127.0.0.1", gameServer.port());
+    const auto bytesOf = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    const fs::path folder = fs::path(GG_TEST_CONTENT_DIR) / "mobile" / "0006";
+    std::vector<std::string> names = {"version.txt"};
+    for (int city = 2; city <= 24; ++city) {
+        names.push_back((city < 10 ? "00" : "0") + std::to_string(city) + ".zip");
+    }
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(folder / name));
+        const auto res = http.Get(("/mobile/0006/" + name).c_str());
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200);
+        EXPECT_TRUE(res->body == bytesOf(folder / name));
+    }
+    EXPECT_EQ(http.Get("/mobile/0006/001.zip")->status, 404);  // the first city ships with the game
+    gameServer.stop();
 }
