@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/Image.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/render/Image.h"
 
 namespace {
 

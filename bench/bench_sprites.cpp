@@ -13,14 +13,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/nodes/SpriteFrame.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Renderer.h"
-#include "engine/sdl/render/TextureCache.h"
 
 // From GLX, declared here because its X11 headers' macros clash with SFML's.
 extern "C" {

@@ -19,3 +19,18 @@ function(gg_sources out)
   endforeach()
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
+
+# Gives `target` a public include folder that holds only the named source folders, each under
+# its own name (`engine/scene`, `protocol`), so that a consumer sees that target's headers and
+# nothing else of the tree. The folders are linked, not copied: edits show at once.
+function(gg_export_headers target)
+  set(root "${CMAKE_BINARY_DIR}/include/${target}")
+  foreach(folder IN LISTS ARGN)
+    get_filename_component(parent "${root}/${folder}" DIRECTORY)
+    file(MAKE_DIRECTORY "${parent}")
+    if(NOT IS_SYMLINK "${root}/${folder}")
+      file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${target} PUBLIC "${root}")
+endfunction()

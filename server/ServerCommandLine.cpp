@@ -52,6 +52,8 @@ std::string ServerCommandLine::usage() {
            "  --fault-seed N         seed of the fault draws\n"
            "  --seed N               seed of the generated opponents\n"
            "  --admin-gift GIFT      useridx:category:amount:title:description (0 = everyone)\n"
+           "  --start-stages N[:S]   new players start with the first city's stages 1..N\n"
+           "                         cleared with S stars (1..3, default 3)\n"
            "  --help                 this text\n";
 }
 
@@ -183,6 +185,13 @@ ServerCommandLine::Result ServerCommandLine::parse(const std::vector<std::string
                 return r;
             }
             r.gifts.push_back(*gift);
+        } else if (flag == "--start-stages") {
+            const std::optional<StartProgress> start = StartProgress::parse(value);
+            if (!start) {
+                r.error = "--start-stages needs N (1..20) or N:STARS (stars 1..3)";
+                return r;
+            }
+            r.config.startProgress = *start;
         } else {
             r.error = "unknown flag: " + flag;
             return r;

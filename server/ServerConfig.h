@@ -5,6 +5,7 @@
 
 #include "server/Clock.h"
 #include "server/FaultPlan.h"
+#include "server/StartProgress.h"
 
 namespace server {
 
@@ -40,6 +41,8 @@ struct ServerConfig {
     // Seeds the generated opponents; 0 seeds from the system.
     std::uint64_t seed = 0;
     Clock::Source clock;
+    // What every new player starts with; nothing by default.
+    StartProgress startProgress;
 };
 
 }  // namespace server

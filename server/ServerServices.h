@@ -6,6 +6,7 @@
 
 #include "protocol/ReceiptVerifier.h"
 #include "server/Database.h"
+#include "server/StartProgress.h"
 
 namespace server {
 
@@ -17,6 +18,7 @@ struct ServerServices {
     std::string resourceVersion;
     int sessionTtlSeconds = 1800;
     int adSeconds = 5;
+    StartProgress startProgress;
 };
 
 }  // namespace server

@@ -81,6 +81,7 @@ void SessionCommands::connect(CommandContext& ctx) {
         player.deviceId = deviceId;
         PlayerStore::create(db, player, ctx.now);
         AccountGuard::accountOpened(ctx, deviceId);
+        ctx.services.startProgress.applyTo(db, player);
     }
     if (!userId.empty()) {
         player.socialId = userId;

@@ -46,7 +46,9 @@ bool CurlHandle::setUp(const std::string& url, const TransferOptions& options) {
     set(CURLOPT_ERRORBUFFER, _error);
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A secure address never hands the transfer on to a plain one.
+    bool secure = url.compare(0, 8, "https://") == 0 || url.compare(0, 8, "HTTPS://") == 0;
+    set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     set(CURLOPT_FOLLOWLOCATION, 1L);
     set(CURLOPT_MAXREDIRS, 5L);
     set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -58,6 +60,9 @@ bool CurlHandle::setUp(const std::string& url, const TransferOptions& options) {
         // Fewer than one byte a second for that long counts as a stalled read.
         set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.readTimeoutSeconds));
+    }
+    if (options.totalTimeoutSeconds > 0) {
+        set(CURLOPT_TIMEOUT, static_cast<long>(options.totalTimeoutSeconds));
     }
     if (!ok) {
         return false;

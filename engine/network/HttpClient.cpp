@@ -58,6 +58,7 @@ void HttpClient::send(HttpRequest* request) {
         request->getConnectTimeout() > 0 ? request->getConnectTimeout() : _connectTimeout;
     job.options.readTimeoutSeconds =
         request->getReadTimeout() > 0 ? request->getReadTimeout() : _readTimeout;
+    job.options.totalTimeoutSeconds = _transferTimeout;
     job.options.extraCaFile = _caFile;
     job.maxResponseBytes = _maxResponseBytes;
     _pending.emplace(job.id, request);

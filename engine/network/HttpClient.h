@@ -44,6 +44,9 @@ class HttpClient {
     int getTimeoutForConnect() const { return _connectTimeout; }
     void setTimeoutForRead(int seconds) { _readTimeout = seconds; }
     int getTimeoutForRead() const { return _readTimeout; }
+    // The whole transfer's deadline, so a peer trickling bytes cannot hold a request open.
+    void setTimeoutForTransfer(int seconds) { _transferTimeout = seconds; }
+    int getTimeoutForTransfer() const { return _transferTimeout; }
 
     // A PEM file of CAs trusted besides the system's (a local server with its own
     // certificate). Peers are verified either way.
@@ -55,6 +58,7 @@ class HttpClient {
     std::size_t getMaxResponseSize() const { return _maxResponseBytes; }
 
     static constexpr int DEFAULT_TIMEOUT = 60;
+    static constexpr int DEFAULT_TRANSFER_TIMEOUT = 120;
     static constexpr std::size_t DEFAULT_MAX_RESPONSE = 64u * 1024u * 1024u;
 
   private:
@@ -67,6 +71,7 @@ class HttpClient {
     std::uint64_t _nextId = 1;
     int _connectTimeout = DEFAULT_TIMEOUT;
     int _readTimeout = DEFAULT_TIMEOUT;
+    int _transferTimeout = DEFAULT_TRANSFER_TIMEOUT;
     std::string _caFile;
     std::size_t _maxResponseBytes = DEFAULT_MAX_RESPONSE;
 

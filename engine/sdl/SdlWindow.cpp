@@ -5,15 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/Events.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/TextInputTarget.h"
 #include "engine/sdl/render/GlDevice.h"
 #include "engine/sdl/render/GlFunctions.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Renderer.h"
+#include "engine/ui/TextInputTarget.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/event/Touch.h"
-#include "engine/sdl/render/Image.h"
-#include "engine/sdl/render/Renderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -1,9 +1,10 @@
 #include "account/SystemPopup.h"
 
 #include "app/GameManager.h"
-#include "engine/sdl/nodes/ClippingNode.h"
+#include "engine/nodes/ClippingNode.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
+#include "shop/IapUtil.h"
 #include "ui/PopupBuilder.h"
 #include "ui/SpriteButton.h"
 #include "ui/TextBox.h"
@@ -198,8 +199,8 @@ void SystemPopup::onReconnect() {
 void SystemPopup::onReload() {
     onClose();
     NetworkHandler::getInstance()->reset();
-    // The purchase flow's busy flag (IapUtil) is to be cleared here as well, so that a
-    // purchase can start again; there is no purchase flow in the game yet.
+    // A purchase whose outcome never came must not block every later one.
+    IapUtil::getInstance()->clearBusy();
     GameManager::getInstance()->changeScene(SCENE_LOGIN, 1, 1);
 }
 

@@ -11,6 +11,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "net/NetworkHandler.h"
+#include "shop/AdsUtil.h"
+#include "shop/IapUtil.h"
 #include "text/LanguageManager.h"
 #include "text/TimerUtil.h"
 #include "ui/BaseLayer.h"
@@ -32,9 +34,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     TimerUtil::getInstance()->initTimer();
     SoundManager::getInstance()->initSound();
     GameConfig::m_Version = getAppVersion();
-    // Each init fills its report slot. The advertising and purchase singletons' init join
-    // between these two, in that order, as those parts land.
+    // Each init fills its report slot.
     LoginUtil::getInstance()->init();
+    AdsUtil::getInstance()->init();
+    IapUtil::getInstance()->init();
     GameCenterUtil::getInstance()->init();
     GameManager::getInstance()->changeScene(SCENE_SPLASH, 1, 1);
     return true;
@@ -45,9 +48,10 @@ void GameApplication::applicationDidEnterBackground() {
 }
 
 void GameApplication::applicationWillEnterForeground() {
-    // The advertising part adds its check here: no resume while a video ad plays
-    // (AdsUtil::isPlaying). Until it lands no ad can be playing.
-    SoundManager::getInstance()->resumeBgm();
+    // An ad on screen keeps the music paused; its close resumes it.
+    if (!AdsUtil::getInstance()->isPlaying()) {
+        SoundManager::getInstance()->resumeBgm();
+    }
     TimerUtil::getInstance()->updateTimer();
     GameManager* gm = GameManager::getInstance();
     if (gm->getCurrentSceneType() == SCENE_EPISODE && !gm->hasQueuedRequests()) {

@@ -195,5 +195,9 @@ std::unique_ptr<DailyItem> GameConfig::getDailyItem(int day) {
 }
 
 std::string GameConfig::getResourceVersion() {
-    return m_ResourceVersion.size() == 4 ? m_ResourceVersion : kDefaultResourceVersion;
+    return isResourceVersion(m_ResourceVersion) ? m_ResourceVersion : kDefaultResourceVersion;
+}
+
+bool GameConfig::isResourceVersion(const std::string& text) {
+    return text.size() == 4 && text.find_first_not_of("0123456789") == std::string::npos;
 }

@@ -82,7 +82,10 @@ class GameConfig {
     static int getLandmarkStageToEpisode(int n);
     bool isEnabledNextEpisode() const;
     static std::unique_ptr<DailyItem> getDailyItem(int day);
+    // m_ResourceVersion when it is four decimal digits, else "0006". The version names a
+    // folder that is replaced on download, so nothing else may pass.
     static std::string getResourceVersion();
+    static bool isResourceVersion(const std::string& text);
 
   private:
     GameConfig();

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include <rapidjson/fwd.h>
 
 #include "app/SceneType.h"
 #include "engine/base/Ref.h"
-#include "net/StageLoadInfo.h"
+#include "stage/StageInfo.h"
+#include "stage/StageUserInfo.h"
 
 namespace engine {
 class EventCustom;
@@ -88,7 +89,22 @@ class GameManager {
     int getRequestedEpisode() const { return requestedEpisode; }
     bool isLandmarkRequested() const { return landmarkFlag; }
     // The stage the last granted start loaded; none before, or while the next one loads.
-    const std::optional<StageLoadInfo>& getStageLoad() const { return stageLoad; }
+    StageInfo* getStageInfo() const { return currentStage.get(); }
+
+    // --- match participants (GameManagerMatch.cpp) ---------------------------------------
+    // One participant from an element of the server's user list.
+    static std::shared_ptr<StageUserInfo> getMatchInfo(const rapidjson::Value& object);
+    // The player first, then the opponents of the list in reverse order.
+    void setMatchUserList(const rapidjson::Value& list);
+    // index must be below getTotalUserList().
+    StageUserInfo* getUserInfo(int index) const { return matchList.at(index).get(); }
+    std::vector<std::shared_ptr<StageUserInfo>> getMatchList() const { return matchList; }
+    int getTotalUserList() const { return static_cast<int>(matchList.size()); }
+    void userSort();
+    // More finds first; on equal finds the player stands ahead of the others.
+    static bool onSortPoint(const StageUserInfo* a, const StageUserInfo* b);
+    // Whether the participant is the player.
+    static bool isMyEntry(const StageUserInfo* entry);
 
   private:
     GameManager();
@@ -106,7 +122,8 @@ class GameManager {
     int requestedStage = 0;
     int requestedEpisode = 0;
     bool landmarkFlag = false;
-    std::optional<StageLoadInfo> stageLoad;
+    engine::RefPtr<StageInfo> currentStage;
+    std::vector<std::shared_ptr<StageUserInfo>> matchList;
 
     engine::EventDispatcher* _dispatcher = nullptr;
     std::vector<engine::EventListenerCustom*> _listeners;

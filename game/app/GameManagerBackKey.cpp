@@ -54,7 +54,7 @@ void GameManager::backButtonHandler() {
     }
     switch (StageMain::m_GameMode) {
         case StageMain::GAME_MODE_END:
-            if (stageLoad && stageLoad->landmark) {
+            if (currentStage && currentStage->isLandmark) {
                 changeScene(SCENE_LOGIN, 1, 1);
             } else {
                 gameLoading(true);

@@ -6,8 +6,9 @@
 #include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "data/UserStage.h"
+#include "engine/nodes/SpriteFrameCache.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
+#include "episode/EpisodeMain.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
@@ -63,7 +64,7 @@ void GameManager::stageLoading(int stage, bool landmark) {
     requestedStage = stage;
     landmarkFlag = landmark;
     showProgress(true);
-    stageLoad.reset();
+    currentStage = nullptr;
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     NetworkHandler::getInstance()->sendRequest(ServerCommand::postStageStart(
         stage, landmark, [this](bool success, rapidjson::Document& answer) {
@@ -79,51 +80,52 @@ void GameManager::onStageLoadCompleted(bool success, rapidjson::Document& answer
     UserInfo* user = UserInfo::getInstance();
     if (JsonUtil::getInt(answer, "packet_status", 0) == STATUS_START_REFUSED) {
         user->setUserInfo(answer);
-        // The episode scene's m_NextStage = requestedStage goes here once the episode scene
-        // has it, so that the map offers the refused stage again.
+        // The map offers the refused stage again at the end of its chain.
+        EpisodeMain::m_NextStage = requestedStage;
         changeScene(SCENE_EPISODE, 1, 1);
         return;
     }
 
-    StageLoadInfo info;
-    info.stage = requestedStage;
-    info.landmark = landmarkFlag;
-    info.episode = user->getCurrentEpisode();
-    info.sheetPath = StageFiles::patchSheet(info.episode, info.stage, info.landmark);
-    info.sheetLoaded =
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(info.sheetPath);
+    const int episode = user->getCurrentEpisode();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        StageFiles::patchSheet(episode, requestedStage, landmarkFlag));
 
     engine::UserDefault* store = engine::UserDefault::getInstance();
     store->setIntegerForKey(KEY_STAGE_INTERSTITIAL,
                             store->getIntegerForKey(KEY_STAGE_INTERSTITIAL, 0) + 1);
     store->flush();
 
+    std::string definition;
     rapidjson::Value deploy;
     if (takeObject(answer, "stage_deploy", deploy) &&
         JsonUtil::getInt(deploy, "writedate", 0) > DEPLOY_MIN_WRITEDATE) {
-        info.definition = JsonUtil::getStr(deploy, "definition", "");
+        definition = JsonUtil::getStr(deploy, "definition", "");
     }
-    if (info.definition.empty()) {
+    if (definition.empty()) {
         GameConfig* config = GameConfig::getInstance();
-        info.definition =
-            info.landmark ? config->getLandMarkInfo(info.stage) : config->getStageInfo(info.stage);
+        definition = landmarkFlag ? config->getLandMarkInfo(requestedStage)
+                                  : config->getStageInfo(requestedStage);
     }
 
+    int playCount = 0;
+    int star = 0;
     rapidjson::Value record;
     if (takeObject(answer, "user_stage", record)) {
-        info.playCount = JsonUtil::getInt(record, "playcount", 0);
-        info.star = JsonUtil::getInt(record, "star", 0);
+        playCount = JsonUtil::getInt(record, "playcount", 0);
+        star = JsonUtil::getInt(record, "star", 0);
     } else {
         // A landmark's record is in the landmark list: landmark L is not stage L.
-        const UserStage* own =
-            info.landmark ? user->getLandmarkStage(info.stage) : user->getUserStage(info.stage);
+        const UserStage* own = landmarkFlag ? user->getLandmarkStage(requestedStage)
+                                            : user->getUserStage(requestedStage);
         if (own) {
-            info.playCount = own->playcount;
-            info.star = own->star;
+            playCount = own->playcount;
+            star = own->star;
         }
     }
-    info.playIdx = JsonUtil::getStr(answer, "playidx", "");
-    stageLoad = std::move(info);
+    currentStage = StageInfo::create(requestedStage, definition, 1, landmarkFlag, playCount);
+    currentStage->episode = episode;
+    currentStage->playIdx = JsonUtil::getStr(answer, "playidx", "");
+    currentStage->star = star;
 
     user->setUserInfo(answer);
     changeScene(SCENE_STAGE, 1, 1);

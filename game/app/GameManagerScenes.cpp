@@ -6,11 +6,12 @@
 #include "app/GameManager.h"
 #include "app/Splash.h"
 #include "download/ProgressPopup.h"
-#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/Events.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "episode/EpisodeMain.h"
+#include "popups/stage/StagePause.h"
 #include "stage/StageMain.h"
 
 namespace {
@@ -38,6 +39,7 @@ GameManager::GameManager() {
     _listeners.push_back(_dispatcher->addCustomEventListener(
         EVENT_CLOSE_POPUP, [this](engine::EventCustom* e) { onClosePopupHandler(e); }));
     SystemPopup::installSessionPopups();
+    StagePause::installSessionPopups();
 }
 
 GameManager::~GameManager() {

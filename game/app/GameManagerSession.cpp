@@ -7,14 +7,8 @@
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "shop/IapUtil.h"
 #include "text/StringUtil.h"
-
-namespace {
-
-// A pack version counts only in its four-character form.
-constexpr std::size_t RESOURCE_VERSION_LENGTH = 4;
-
-}  // namespace
 
 void GameManager::connect() {
     showProgress(false);
@@ -34,7 +28,7 @@ void GameManager::connectCompleted(bool success, rapidjson::Document& answer) {
     gameLoading(false);
     setCrashlyics(JsonUtil::getStr(answer, "useridx", ""), JsonUtil::getInt(answer, "stage", 0));
     const std::string version = JsonUtil::getStr(answer, "resource_version", "");
-    if (version.size() == RESOURCE_VERSION_LENGTH &&
+    if (GameConfig::isResourceVersion(version) &&
         StringUtil::getStoI(version) > StringUtil::getStoI(GameConfig::m_ResourceVersion)) {
         GameConfig::m_ResourceVersion = version;
     }
@@ -56,6 +50,9 @@ void GameManager::onGameLoadCompleted(bool success, rapidjson::Document& answer)
         UserInfo::getInstance()->setUserinfoAll(answer);
     }
     changeScene(SCENE_EPISODE, 1, 1);
+    // A store purchase cut off before the server's answer is verified again now the
+    // session is open; the map is on screen for its notice.
+    IapUtil::getInstance()->inappCheck();
 }
 
 void GameManager::onLoadUserInfo() {

@@ -6,9 +6,9 @@
 #include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListeners.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteAnimation.h"
 

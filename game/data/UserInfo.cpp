@@ -6,10 +6,10 @@
 #include "app/EventNames.h"
 #include "app/StoreKeys.h"
 #include "bridge/HostBridge.h"
-#include "data/ProfileFlags.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "episode/EpisodeMain.h"
 #include "net/JsonUtil.h"
 #include "text/StringUtil.h"
 
@@ -77,7 +77,7 @@ void UserInfo::setUserinfoAll(const rapidjson::Value& a) {
         }
     }
     if (JsonUtil::getInt(a, "daily", 0) > 0) {
-        ProfileFlags::m_DailyGift = true;
+        EpisodeMain::m_DailyGift = true;
     }
     if (const rapidjson::Value* list = member(a, "episodes"); list && list->IsArray()) {
         readEpisodes(*list);
@@ -95,7 +95,7 @@ void UserInfo::setUserinfoAll(const rapidjson::Value& a) {
         addSaturated(onemorecount, JsonUtil::getStringToInt(*pay, "onemorepayment"));
     }
     if (JsonUtil::getInt(a, "welcomebackgift", 0) == 1) {
-        ProfileFlags::m_WelcomeBackGift = true;
+        EpisodeMain::m_WelcomeBackGift = true;
     }
     setAdminGiftList(a);
     readOffer(a);
@@ -134,7 +134,7 @@ void UserInfo::setUserInfo(const rapidjson::Value& a) {
     readInt("lifeseconds", lifeseconds);
     readInt("avatartype", avatartype);
     if (JsonUtil::getInt(a, "daily", 0) >= 1) {
-        ProfileFlags::m_DailyGift = true;
+        EpisodeMain::m_DailyGift = true;
     }
     readOffer(a);
     raise(EVENT_UPDATE_USERINFO);
@@ -166,9 +166,9 @@ void UserInfo::setAdminGiftList(const rapidjson::Value& a) {
         return;
     }
     std::string text(gifts->GetString(), gifts->GetStringLength());
-    ProfileFlags::m_AdminGiftList.clear();
+    EpisodeMain::m_AdminGiftList.clear();
     if (!text.empty() && text != " ") {
-        StringUtil::split(text, ProfileFlags::m_AdminGiftList, ",");
+        StringUtil::split(text, EpisodeMain::m_AdminGiftList, ",");
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/GameManager.h"
 #include "engine/action/Actions.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "net/NetworkHandler.h"
 #include "text/LanguageManager.h"
 #include "ui/ImageManager.h"

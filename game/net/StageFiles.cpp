@@ -34,3 +34,21 @@ std::string StageFiles::patchSheet(int episode, int stage, bool landmark) {
     }
     return folder + stageCode(stage) + "/spot.plist";
 }
+
+std::string StageFiles::stepPicture(int episode, int stage, int step, bool landmark) {
+    // The shipped pictures sit under a folder named without its slash; the pack folder keeps
+    // its own, which doubles the slash (the file system reads it as one).
+    std::string folder = episode < 2 ? "images/stageimg" : packFolder(episode);
+    folder += "/" + episodeCode(episode) + "/";
+    if (landmark) {
+        return folder + "landmark/bg_" + stageCode(stage) + ".jpg";
+    }
+    return folder + stageCode(stage) + "/bg_0" + std::to_string(step) + ".jpg";
+}
+
+std::string StageFiles::patchFrame(int stage, int step, bool landmark, const std::string& id) {
+    if (landmark) {
+        return stageCode(stage) + "/" + id + ".png";
+    }
+    return "0" + std::to_string(step) + "/" + id + ".png";
+}

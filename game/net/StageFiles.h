@@ -14,4 +14,9 @@ class StageFiles {
     static std::string packFolder(int episode);
     // The sprite sheet of a stage's patches.
     static std::string patchSheet(int episode, int stage, bool landmark);
+    // The 500 x 500 picture of a step (landmark stages have one).
+    static std::string stepPicture(int episode, int stage, int step, bool landmark);
+    // A patch's frame name inside the sheet: "0<step>/<id>.png", or "<stage4>/<id>.png" for a
+    // landmark stage.
+    static std::string patchFrame(int stage, int step, bool landmark, const std::string& id);
 };

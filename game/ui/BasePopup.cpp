@@ -5,14 +5,14 @@
 #include "app/EventNames.h"
 #include "app/GameConfig.h"
 #include "engine/action/Actions.h"
-#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListeners.h"
+#include "engine/event/Events.h"
 #include "engine/event/Touch.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Scale9Sprite.h"
 #include "ui/CommonUtil.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/event/EventDispatcher.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/render/GLProgram.h"
-#include "engine/sdl/render/ShaderCache.h"
-#include "engine/sdl/render/Shaders.h"
 #include "ui/ImageManager.h"
 
 namespace {

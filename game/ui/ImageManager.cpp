@@ -1,7 +1,7 @@
 #include "ui/ImageManager.h"
 
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 
 engine::Texture2D* ImageManager::getTexture(const std::string& path) {
     auto* cache = engine::TextureCache::getInstance();

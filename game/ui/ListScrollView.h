@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
-#include "engine/sdl/ui/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 class ListViewItem;
 

@@ -1,7 +1,7 @@
 #include "ui/PopupBuilder.h"
 
-#include "engine/sdl/nodes/Scale9Sprite.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteButton.h"

@@ -5,8 +5,8 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "engine/sdl/render/Image.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "ui/ImageManager.h"
 
 int ProfileSprite::m_RetryLimit = 3;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 namespace engine {
 class HttpClient;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/sdl/text/RichElement.h"
-#include "engine/sdl/text/RichText.h"
+#include "engine/text/RichElement.h"
+#include "engine/text/RichText.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
 #include "ui/TextBox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 
 // A frame animation cut from a grid sheet: frames of equal size read row by row.
 class SpriteAnimation : public engine::Sprite {

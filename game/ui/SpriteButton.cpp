@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "app/SoundManager.h"
-#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListeners.h"
+#include "engine/event/Events.h"
 #include "engine/event/Touch.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "text/TimerUtil.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"

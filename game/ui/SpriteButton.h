@@ -6,9 +6,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
 #include "engine/scene/Node.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/DrawNode.h"
 #include "ui/TextBox.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/sdl/text/Label.h"
+#include "engine/text/Label.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
 

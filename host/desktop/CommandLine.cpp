@@ -97,6 +97,25 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(cl.resourceDir)) {
                 return std::nullopt;
             }
+        } else if (a == "--store-delay") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            char* end = nullptr;
+            cl.storeDelay = std::strtof(v.c_str(), &end);
+            if (v.empty() || *end != '\0' || !std::isfinite(cl.storeDelay) || cl.storeDelay < 0.f ||
+                cl.storeDelay > 60.f) {
+                error = "--store-delay takes seconds from 0 to 60";
+                return std::nullopt;
+            }
+        } else if (a == "--store-crash") {
+            if (!value(cl.storeCrash)) {
+                return std::nullopt;
+            }
+            if (cl.storeCrash != "before-report" && cl.storeCrash != "after-report") {
+                error = "--store-crash takes before-report or after-report";
+                return std::nullopt;
+            }
         } else {
             cl.extra.push_back(a);
         }
@@ -117,6 +136,10 @@ const char* CommandLine::usage() {
            "built-in local server)\n"
            "  --content URL          content server base URL, ending with /\n"
            "  --resources DIR        the game's resource folder\n"
+           "  --store-delay SECONDS  the simulated store reports a purchase this much later\n"
+           "  --store-crash MODE     the simulated store kills the program in a purchase:\n"
+           "                         before-report (the store hands it over at the next\n"
+           "                         start) or after-report (before the server's answer)\n"
            "  --demo                 show the engine's drawing test scene instead of the game\n"
            "  --screenshot FILE      with --demo: write a PNG of frame 30 and exit\n"
            "  --help                 this text\n";

@@ -16,6 +16,10 @@ struct CommandLine {
     std::string serverUrl;
     std::string contentUrl;
     std::string resourceDir;
+    // The simulated store's report delay in seconds (below 0: the settings' value) and its
+    // crash mode (empty: the settings' value).
+    float storeDelay = -1.f;
+    std::string storeCrash;
     bool help = false;
     // Flags this parser does not own (other modes of the program), in order.
     std::vector<std::string> extra;

@@ -4,19 +4,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrame.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Scale9Sprite.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/nodes/SpriteFrame.h"
-#include "engine/sdl/render/TextureCache.h"
-#include "engine/sdl/text/Label.h"
-#include "engine/sdl/ui/EditBox.h"
-#include "engine/sdl/ui/ScrollView.h"
+#include "engine/text/Label.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 
 using namespace engine;
 

@@ -15,11 +15,11 @@
 #include "app/GameManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/audio/SdlAudioBackend.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Renderer.h"
 #include "net/NetworkHandler.h"
 #include "protocol/StoreKeyPair.h"
 #include "server/GameServer.h"
@@ -82,6 +82,12 @@ bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
             return false;
         }
         *target = url;
+    }
+    if (_cl.storeDelay >= 0.f) {
+        settings.storeReportDelay = _cl.storeDelay;
+    }
+    if (!_cl.storeCrash.empty()) {
+        settings.storeCrash = _cl.storeCrash;
     }
     return true;
 }

@@ -2,10 +2,16 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <signal.h>
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "bridge/HostBridge.h"
 #include "engine/base/Scheduler.h"
@@ -18,7 +24,9 @@ namespace {
 constexpr int CODE_FAILED = 0;
 constexpr int CODE_PURCHASED = 1;
 constexpr int CODE_UNAVAILABLE = 3;
+constexpr int CODE_RESTORED = 4;
 constexpr int CODE_CANCELLED = 5;
+constexpr char REPORT_TIMER[] = "host.store.report";
 
 std::string randomHex(std::size_t bytes) {
     static const char hex[] = "0123456789abcdef";
@@ -46,10 +54,21 @@ void reportLater(int code, std::string json) {
         [code, json = std::move(json)] { onHostPurchaseReport(code, json); });
 }
 
+// Dies as a killed app does: no clean-up, no flush of anything not yet written.
+[[noreturn]] void killProgram() {
+    std::fflush(stderr);
+    ::kill(::getpid(), SIGKILL);
+    std::_Exit(137);
+}
+
 }  // namespace
 
 DesktopStore::~DesktopStore() {
     cancelPending();
+}
+
+std::string DesktopStore::undeliveredFile() const {
+    return _context.dataDir + "/" + UNDELIVERED_FILE;
 }
 
 bool DesktopStore::isValidProductId(const std::string& id) {
@@ -67,6 +86,9 @@ bool DesktopStore::isValidProductId(const std::string& id) {
 }
 
 void DesktopStore::cancelPending() {
+    if (engine::Director* d = engine::Director::peekInstance()) {
+        d->getScheduler()->unscheduleAllForTarget(this);
+    }
     if (_overlay) {
         engine::RefPtr<HostOverlay> overlay = std::move(_overlay);
         // Closing must not report: the game is going away.
@@ -124,6 +146,7 @@ std::string DesktopStore::makeReceiptJson(const std::string& productId) {
 void DesktopStore::registerMethods(RegistryHostChannel& channel) {
     channel.add(HOST_CLASS, "initInapp", "()V", [this](const auto&) {
         _started = true;
+        handOverUndelivered();
         return HostValue{};
     });
     channel.add(HOST_CLASS, "buyInapp", "(Ljava/lang/String;)V", [this](const auto& args) {
@@ -155,14 +178,60 @@ void DesktopStore::finish(int choice, const std::string& productId) {
     switch (choice) {
         case CHOICE_BUY: {
             std::string json = makeReceiptJson(productId);
-            reportLater(json.empty() ? CODE_UNAVAILABLE : CODE_PURCHASED, json);
+            if (json.empty()) {
+                report(CODE_UNAVAILABLE, "");
+                return;
+            }
+            if (_context.settings.storeCrash == HostSettings::STORE_CRASH_BEFORE_REPORT) {
+                // The sale is made: the store keeps it for the game's next start.
+                std::ofstream(undeliveredFile(), std::ios::binary | std::ios::trunc) << json;
+                killProgram();
+            }
+            report(CODE_PURCHASED, json);
             break;
         }
         case CHOICE_DECLINE:
-            reportLater(CODE_FAILED, "");
+            report(CODE_FAILED, "");
             break;
         default:
-            reportLater(CODE_CANCELLED, "");
+            report(CODE_CANCELLED, "");
             break;
+    }
+}
+
+void DesktopStore::report(int code, const std::string& json) {
+    const bool crash = code == CODE_PURCHASED &&
+                       _context.settings.storeCrash == HostSettings::STORE_CRASH_AFTER_REPORT;
+    auto deliver = [code, json, crash] {
+        onHostPurchaseReport(code, json);
+        // The game has heard and recorded the purchase; its request is still in the queue.
+        if (crash) {
+            killProgram();
+        }
+    };
+    auto* scheduler = engine::Director::getInstance()->getScheduler();
+    const float delay = _context.settings.storeReportDelay;
+    if (delay > 0.f) {
+        // A key per report: a second purchase during the delay keeps its own.
+        scheduler->schedule([deliver](float) { deliver(); }, this, delay, 0, delay, false,
+                            REPORT_TIMER + std::to_string(++_reports));
+    } else {
+        scheduler->runOnMainThread(deliver);
+    }
+}
+
+void DesktopStore::handOverUndelivered() {
+    const std::string path = undeliveredFile();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (!text.str().empty()) {
+        reportLater(CODE_RESTORED, text.str());
     }
 }

@@ -5,7 +5,7 @@
 #include "engine/event/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/text/Label.h"
+#include "engine/text/Label.h"
 
 namespace {
 

@@ -129,6 +129,24 @@ void HostSettings::applyJson(const std::string& text, std::vector<std::string>& 
             warnings.push_back("setting \"ad_seconds\" must be 0..120; ignored");
         }
     }
+    auto storeDelay = doc.FindMember("store_report_delay");
+    if (storeDelay != doc.MemberEnd()) {
+        if (storeDelay->value.IsNumber() && storeDelay->value.GetDouble() >= 0.0 &&
+            storeDelay->value.GetDouble() <= 60.0) {
+            storeReportDelay = static_cast<float>(storeDelay->value.GetDouble());
+        } else {
+            warnings.push_back("setting \"store_report_delay\" must be 0..60 seconds; ignored");
+        }
+    }
+    if (readString("store_crash", v)) {
+        if (isStoreCrashMode(v)) {
+            storeCrash = v;
+        } else {
+            warnings.push_back(
+                "setting \"store_crash\" must be \"\", \"before-report\" or \"after-report\"; "
+                "ignored");
+        }
+    }
     auto delay = doc.FindMember("sign_in_delay");
     if (delay != doc.MemberEnd()) {
         if (delay->value.IsNumber() && delay->value.GetDouble() >= 0.0 &&
@@ -138,6 +156,10 @@ void HostSettings::applyJson(const std::string& text, std::vector<std::string>& 
             warnings.push_back("setting \"sign_in_delay\" must be 0..60 seconds; ignored");
         }
     }
+}
+
+bool HostSettings::isStoreCrashMode(const std::string& mode) {
+    return mode.empty() || mode == STORE_CRASH_BEFORE_REPORT || mode == STORE_CRASH_AFTER_REPORT;
 }
 
 void HostSettings::applyFile(const std::string& dataDir, std::vector<std::string>& warnings) {

@@ -18,6 +18,15 @@ struct HostSettings {
     float signInDelay = 1.f;
     // How long a simulated ad runs, in seconds of game time.
     int adSeconds = 5;
+    // How long the simulated store takes to report a purchase, in seconds of game time.
+    float storeReportDelay = 0.f;
+    // The simulated store kills the program in the middle of a purchase, so the paths that
+    // recover it run: STORE_CRASH_BEFORE_REPORT dies once the sale is made but before the
+    // game hears of it (the store hands it over at the next start); STORE_CRASH_AFTER_REPORT
+    // dies once the game has heard, before the server's answer can come.
+    static constexpr char STORE_CRASH_BEFORE_REPORT[] = "before-report";
+    static constexpr char STORE_CRASH_AFTER_REPORT[] = "after-report";
+    std::string storeCrash;
     // The public key the built-in local server checks receipts with (PEM file).
     std::string storeVerifyKeyFile;
 
@@ -34,4 +43,6 @@ struct HostSettings {
     // A base URL as the game wants it: http or https, ending with "/". Empty when the text is
     // not such a URL.
     static std::string normalizeBaseUrl(const std::string& url);
+    // "", or one of the two crash modes.
+    static bool isStoreCrashMode(const std::string& mode);
 };

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrameCache.h"
 
 namespace engine::test {
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "GpuFixture.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Sprite.h"
 
 namespace engine::test {
 

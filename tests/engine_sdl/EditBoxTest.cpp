@@ -2,8 +2,8 @@
 
 #include "GpuFixture.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/sdl/TextInputTarget.h"
-#include "engine/sdl/ui/EditBox.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TextInputTarget.h"
 
 namespace engine::test {
 

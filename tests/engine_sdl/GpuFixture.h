@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/SdlWindow.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Image.h"
-#include "engine/sdl/render/Renderer.h"
 
 namespace engine::test {
 

@@ -2,16 +2,16 @@
 
 #include "GpuFixture.h"
 #include "engine/headless/HeadlessRunner.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Scale9Sprite.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/text/Label.h"
-#include "engine/sdl/text/RichText.h"
-#include "engine/sdl/ui/EditBox.h"
-#include "engine/sdl/ui/ScrollView.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::test {
 

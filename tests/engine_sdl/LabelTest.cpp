@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/text/Label.h"
-#include "engine/sdl/text/RichText.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichText.h"
 
 namespace engine::test {
 
@@ -66,6 +66,38 @@ TEST_F(LabelTest, ShrinkLowersTheFontUntilTheTextFits) {
     auto shortText = Label::createWithTTF("Hi", kLatinFont, 20, Size{100, 30});
     shortText->setOverflow(Label::Overflow::SHRINK);
     EXPECT_EQ(shortText->getRenderedFontSize(), 20.f);
+}
+
+TEST_F(LabelTest, ShrinkOfAHundredThousandCharactersFindsTheLargestSizeThatFits) {
+    std::string text;
+    while (text.size() < 100000) {
+        text += "lorem ipsum dolor ";
+    }
+    const Size box{400, 300};
+    auto label = Label::createWithTTF(text, kLatinFont, 40, box);
+    label->setOverflow(Label::Overflow::SHRINK);
+    float size = label->getRenderedFontSize();
+    ASSERT_GE(size, 1.f);
+    EXPECT_LT(size, 40.f);
+    auto fitsAt = [&](float s) {
+        auto probe = Label::createWithTTF(text, kLatinFont, s, Size{box.width, 0});
+        probe->setOverflow(Label::Overflow::RESIZE_HEIGHT);
+        return probe->getContentSize().height <= box.height;
+    };
+    if (size > 1.f) {
+        EXPECT_TRUE(fitsAt(size));
+    }
+    EXPECT_FALSE(fitsAt(size + 1.f));
+}
+
+TEST_F(LabelTest, TextWiderThanATextureIsClampedNotBlank) {
+    auto label = Label::createWithTTF(std::string(1500, 'W'), kLatinFont, 24);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->getContentSize().width, 8192.f);
+    Texture2D* t = label->getTexture();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 8192);
+    EXPECT_GT(coverage(label.get(), Color4B{255, 255, 255, 255}).matching, 1000);
 }
 
 TEST_F(LabelTest, WrapsAtTheLineWidthAndHonoursLineHeight) {

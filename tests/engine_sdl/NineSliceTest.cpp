@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/Scale9Sprite.h"
+#include "engine/nodes/Scale9Sprite.h"
 
 namespace engine::test {
 

@@ -4,11 +4,11 @@
 #include <functional>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/PixelProbe.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/text/Label.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/PixelProbe.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
 
 namespace engine::test {
 

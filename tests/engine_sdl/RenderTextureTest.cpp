@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/RenderTexture.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/render/GLProgram.h"
-#include "engine/sdl/render/ShaderCache.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/ShaderCache.h"
 
 namespace engine::test {
 

@@ -5,7 +5,7 @@
 #include "GpuFixture.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/sdl/ui/ScrollView.h"
+#include "engine/ui/ScrollView.h"
 
 namespace engine::test {
 

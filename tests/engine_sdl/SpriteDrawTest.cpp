@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GpuFixture.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/LayerColor.h"
-#include "engine/sdl/nodes/Sprite.h"
 
 namespace engine::test {
 

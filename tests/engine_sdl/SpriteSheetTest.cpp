@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "GpuFixture.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine::test {
 

@@ -82,6 +82,38 @@ TEST_F(DesktopStoreTest, TheStoreRefusesWhatItCannotSell) {
     ASSERT_NE(overlay(), nullptr);
 }
 
+TEST_F(DesktopStoreTest, ADelayedStoreReportsOnlyAfterItsDelay) {
+    HostContext c = makeContext();
+    c.settings.storeKeyFile = dir.file("store.pem");
+    c.settings.storeReportDelay = 2.f;
+    install(std::move(c));
+    recordReports();
+    buyInapp("5ab637adb743b");
+    overlay()->choose(DesktopStore::CHOICE_BUY);
+    runner->stepSeconds(1.5f);
+    EXPECT_TRUE(reports.empty());
+    runner->stepSeconds(1.f);
+    EXPECT_EQ(reports, std::vector<std::string>{"inapp 1"});
+}
+
+TEST_F(DesktopStoreTest, ASaleTheGameNeverHeardOfIsHandedOverAtTheNextStart) {
+    const std::string sale = host->getStore().makeReceiptJson("5ab637adb743b");
+    ASSERT_FALSE(sale.empty());
+    dir.write(DesktopStore::UNDELIVERED_FILE, sale);
+    // The store starts again with the game.
+    HostContext c = makeContext();
+    c.settings.storeKeyFile = dir.file("store.pem");
+    install(std::move(c));
+    recordReports();
+    frames(1);
+    EXPECT_EQ(reports, std::vector<std::string>{"inapp 4"});
+    EXPECT_EQ(lastPurchaseJson, sale);
+    install(makeContext());
+    recordReports();
+    frames(1);
+    EXPECT_EQ(reports, std::vector<std::string>{"inapp 4"});
+}
+
 TEST_F(DesktopHostTest, WithoutTheSigningKeyAPurchaseFails) {
     HostContext c = makeContext();
     c.settings.storeKeyFile = dir.file("missing.pem");

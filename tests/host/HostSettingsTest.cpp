@@ -38,14 +38,17 @@ TEST(HostSettingsTest, FileOverridesDefaultsAndBadEntriesAreKept) {
     std::vector<std::string> warnings;
     s.applyJson(R"json({"server_url": "https://g.example", "content_url": 7,
                     "cipher_key": "SECRETKEYTEXT", "fan_page_url": "javascript:alert(1)",
-                    "sign_in_delay": 0.25, "ad_seconds": 500, "unknown": true})json",
+                    "sign_in_delay": 0.25, "ad_seconds": 500, "unknown": true,
+                    "store_report_delay": 3, "store_crash": "sometimes"})json",
                 warnings);
     EXPECT_EQ(s.serverUrl, "https://g.example/");
     EXPECT_EQ(s.cipherKey, "SECRETKEYTEXT");
     EXPECT_EQ(s.fanPageUrl, HostSettings::compiledDefaults().fanPageUrl);
     EXPECT_FLOAT_EQ(s.signInDelay, 0.25f);
     EXPECT_EQ(s.adSeconds, 5);
-    EXPECT_EQ(warnings.size(), 3u);  // content_url, fan_page_url, ad_seconds
+    EXPECT_FLOAT_EQ(s.storeReportDelay, 3.f);
+    EXPECT_EQ(s.storeCrash, "");
+    EXPECT_EQ(warnings.size(), 4u);  // content_url, fan_page_url, ad_seconds, store_crash
     for (const std::string& w : warnings) {
         EXPECT_EQ(w.find("SECRETKEYTEXT"), std::string::npos) << w;
     }
@@ -83,10 +86,11 @@ TEST(HostSettingsTest, ReadsTheDataFolderFileAndWarnsWhenOthersCanReadTheKey) {
 
 TEST(CommandLineTest, ParsesTheFlags) {
     std::string error;
-    auto cl = CommandLine::parse({"--headless", "--fixed-dt", "0.016666668", "--size", "1136x640",
-                                  "--script", "run.gg", "--data-dir", "/tmp/d", "--server",
-                                  "http://127.0.0.1:9/", "--content", "http://c/", "--demo"},
-                                 error);
+    auto cl = CommandLine::parse(
+        {"--headless", "--fixed-dt", "0.016666668", "--size", "1136x640", "--script", "run.gg",
+         "--data-dir", "/tmp/d", "--server", "http://127.0.0.1:9/", "--content", "http://c/",
+         "--demo", "--store-delay", "2.5", "--store-crash", "after-report"},
+        error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_FLOAT_EQ(cl->fixedDeltaTime, 0.016666668f);
@@ -97,6 +101,8 @@ TEST(CommandLineTest, ParsesTheFlags) {
     EXPECT_EQ(cl->serverUrl, "http://127.0.0.1:9/");
     EXPECT_EQ(cl->contentUrl, "http://c/");
     EXPECT_EQ(cl->extra, std::vector<std::string>{"--demo"});
+    EXPECT_FLOAT_EQ(cl->storeDelay, 2.5f);
+    EXPECT_EQ(cl->storeCrash, "after-report");
 }
 
 TEST(CommandLineTest, RefusesMalformedValues) {
@@ -107,7 +113,10 @@ TEST(CommandLineTest, RefusesMalformedValues) {
                                                {"--fixed-dt", "0"},
                                                {"--fixed-dt", "abc"},
                                                {"--fixed-dt", "nan"},
-                                               {"--script"}}) {
+                                               {"--script"},
+                                               {"--store-delay", "-1"},
+                                               {"--store-delay", "61"},
+                                               {"--store-crash", "always"}}) {
         std::string error;
         EXPECT_FALSE(CommandLine::parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

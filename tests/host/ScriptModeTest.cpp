@@ -5,7 +5,7 @@
 
 #include "HostTestSupport.h"
 #include "ScriptRun.h"
-#include "engine/sdl/render/Image.h"
+#include "engine/render/Image.h"
 
 namespace {
 

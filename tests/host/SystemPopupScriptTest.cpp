@@ -8,7 +8,7 @@
 
 #include "HostTestSupport.h"
 #include "ScriptRun.h"
-#include "engine/sdl/render/Image.h"
+#include "engine/render/Image.h"
 #include "server/GameServer.h"
 
 namespace {

@@ -52,7 +52,9 @@ TEST(CommandLineTest, FlagsFillTheConfiguration) {
                           "--public-url",
                           "http://example.test",
                           "--admin-gift",
-                          "0:4:25:Hello:popup_msg_gift"},
+                          "0:4:25:Hello:popup_msg_gift",
+                          "--start-stages",
+                          "20:2"},
                          {{"GG_CIPHER_KEY", "ENVKEY"}});
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.config.port, 0);
@@ -73,6 +75,8 @@ TEST(CommandLineTest, FlagsFillTheConfiguration) {
     EXPECT_EQ(r.gifts[0].amount, 25);
     EXPECT_EQ(r.gifts[0].title, "Hello");
     EXPECT_EQ(r.gifts[0].description, "popup_msg_gift");
+    EXPECT_EQ(r.config.startProgress.stages, 20);
+    EXPECT_EQ(r.config.startProgress.stars, 2);
     std::filesystem::remove_all(dir);
 }
 
@@ -103,6 +107,11 @@ TEST(CommandLineTest, UnusableFlagsAreReported) {
              {"--session-ttl", "0"},
              {"--admin-gift", "1:4:x:t:d"},
              {"--admin-gift", "1:4:5:t"},
+             {"--start-stages", "0"},
+             {"--start-stages", "21"},
+             {"--start-stages", "5:4"},
+             {"--start-stages", "5:"},
+             {"--start-stages", "x"},
          }) {
         EXPECT_NE(parse(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }

@@ -5,10 +5,10 @@
 
 #include "AssetFiles.h"
 #include "assetkit/Generator.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/SpriteFrameCache.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/nodes/SpriteFrameCache.h"
-#include "engine/sdl/render/Graphics.h"
 
 namespace fs = std::filesystem;
 using namespace assetkit::testing;

@@ -249,6 +249,14 @@ void ScreenAssets::addStage(AssetList& list) {
         [](Image& img) { UiKit::disc(img, pal::black.alpha(0.55), pal::black.alpha(0.55), 0); });
     list.picture("images/stage/item_recommend.png", 130, 130, "glow that nudges towards the hint",
                  [](Image& img) { UiKit::glow(img, pal::yellow, 1.0); });
+    list.picture("images/stage/btn_pause.png", 70, 70, "pause button", [](Image& img) {
+        UiKit::disc(img, pal::sky, pal::outline, 4);
+        cairo_t* cr = img.cr();
+        cairo_rectangle(cr, 24, 20, 8, 30);
+        cairo_rectangle(cr, 38, 20, 8, 30);
+        pal::white.set(cr);
+        cairo_fill(cr);
+    });
     list.picture("images/stage/landmark_badge.png", 200, 160, "landmark stage badge",
                  [](Image& img) {
                      cairo_t* cr = img.cr();

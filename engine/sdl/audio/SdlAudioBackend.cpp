@@ -133,6 +133,11 @@ void SdlAudioBackend::stop(Voice voice) {
 void SdlAudioBackend::pause(Voice voice) {
     int channel = channelOf(voice);
     if (channel >= 0) {
+        // The mixer stores a pause as the tick it happened at, so one at tick 0 (within the
+        // first millisecond after the audio opened) would not count as paused.
+        while (SDL_GetTicks() == 0) {
+            SDL_Delay(1);
+        }
         Mix_Pause(channel);
     }
 }

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <cstddef>
 
-#include "engine/sdl/render/GLProgram.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderTargetStorage.h"
+#include "engine/render/ShaderCache.h"
+#include "engine/render/Texture2D.h"
 #include "engine/sdl/render/GlFunctions.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/RenderTargetStorage.h"
-#include "engine/sdl/render/ShaderCache.h"
-#include "engine/sdl/render/Texture2D.h"
 
 namespace engine {
 
@@ -127,6 +128,10 @@ GlDevice::GlDevice(bool gles) : _gles(gles), _generation(++s_generation) {
     gl::Disable(GL_CULL_FACE);
     gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    // Pictures this context could not hold as a texture are refused before decoding.
+    GLint maxSide = 0;
+    gl::GetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
+    ImageCodec::setMaxTextureSide(maxSide);
 }
 
 GlDevice::~GlDevice() {

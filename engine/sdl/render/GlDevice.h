@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/sdl/render/RenderDevice.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 

@@ -90,6 +90,18 @@ class HttpClientTest : public EngineTest {
         });
         r.Get("/redirect",
               [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+        r.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            // Two bytes a second: never slow enough for the read time-out.
+            res.set_chunked_content_provider(
+                "text/plain", [](size_t offset, httplib::DataSink& sink) {
+                    if (offset >= 200) {
+                        sink.done();
+                        return true;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                    return sink.write("x", 1);
+                });
+        });
         r.Get("/redirect-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
@@ -265,6 +277,15 @@ TEST_F(HttpClientTest, ClientTimeOutsApplyToRequestsWithoutTheirOwn) {
     fetch(request(server.url("/stall"), out), out);
     EXPECT_FALSE(out.succeed);
     EXPECT_EQ(out.code, 0);
+}
+
+TEST_F(HttpClientTest, ATricklingPeerMeetsTheTransferDeadline) {
+    EXPECT_EQ(client->getTimeoutForTransfer(), HttpClient::DEFAULT_TRANSFER_TIMEOUT);
+    client->setTimeoutForTransfer(1);
+    Outcome out;
+    fetch(request(server.url("/trickle"), out), out);
+    EXPECT_FALSE(out.succeed);
+    EXPECT_FALSE(out.error.empty());
 }
 
 TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {

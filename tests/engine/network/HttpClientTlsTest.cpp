@@ -75,6 +75,32 @@ TEST_F(HttpClientTlsTest, TrustedCertificateForAnotherHostIsStillRefused) {
     EXPECT_FALSE(res->getErrorBuffer().empty());
 }
 
+TEST_F(HttpClientTlsTest, ASecureAddressNeverRedirectsToAPlainOne) {
+    TestHttpServer plain;
+    plain.routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("plain hi", "text/plain");
+    });
+    plain.start();
+    std::string target = plain.url("/hello");
+    server->routes().Get("/to-plain", [target](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect(target);
+    });
+    server->routes().Get("/to-secure", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/hello");
+    });
+    client->setSslCaFile(cert.certFile);
+
+    auto refused = get(server->url("/to-plain"));
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->isSucceed());
+    EXPECT_NE(refused->getResponseDataString(), "plain hi");
+
+    auto followed = get(server->url("/to-secure"));
+    ASSERT_TRUE(followed);
+    EXPECT_TRUE(followed->isSucceed()) << followed->getErrorBuffer();
+    EXPECT_EQ(followed->getResponseDataString(), "secure hi");
+}
+
 TEST_F(HttpClientTlsTest, UnreadableCaFileFailsInsteadOfTrustingAnything) {
     client->setSslCaFile((dir / "missing.pem").string());
     auto res = get(server->url("/hello"));

@@ -9,11 +9,11 @@
 #include "app/StoreKeys.h"
 #include "bridge/HostBridge.h"
 #include "bridge/RegistryHostChannel.h"
-#include "data/ProfileFlags.h"
 #include "data/UserInfo.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "episode/EpisodeMain.h"
 #include "game/data/TempStore.h"
 
 namespace {
@@ -26,9 +26,9 @@ class UserInfoTest : public ::testing::Test {
                                            [this](engine::EventCustom*) { ++userinfoEvents; });
         dispatcher->addCustomEventListener(EVENT_UPDATE_ITEMS,
                                            [this](engine::EventCustom*) { ++itemEvents; });
-        ProfileFlags::m_DailyGift = false;
-        ProfileFlags::m_WelcomeBackGift = false;
-        ProfileFlags::m_AdminGiftList.clear();
+        EpisodeMain::m_DailyGift = false;
+        EpisodeMain::m_WelcomeBackGift = false;
+        EpisodeMain::m_AdminGiftList.clear();
     }
     void TearDown() override {
         setHostChannel(nullptr);
@@ -76,8 +76,8 @@ TEST_F(UserInfoTest, BulkLoadFillsEveryMemberAndRaisesOneUpdate) {
     EXPECT_EQ(user()->getAvatarType(), 3);
     EXPECT_EQ(user()->getTotalPayment(), 31);
     EXPECT_EQ(user()->getOneMoreCount(), 5);
-    EXPECT_TRUE(ProfileFlags::m_DailyGift);
-    EXPECT_TRUE(ProfileFlags::m_WelcomeBackGift);
+    EXPECT_TRUE(EpisodeMain::m_DailyGift);
+    EXPECT_TRUE(EpisodeMain::m_WelcomeBackGift);
 
     // A second bulk load resets what it does not carry.
     all(R"({"coin":3})");
@@ -126,9 +126,9 @@ TEST_F(UserInfoTest, PartialUpdateWritesOnlyPresentKeys) {
     // Anything but an object is ignored outright.
     user()->setUserInfo(parse("[1,2]"));
     EXPECT_EQ(userinfoEvents, 3);
-    EXPECT_FALSE(ProfileFlags::m_DailyGift);
+    EXPECT_FALSE(EpisodeMain::m_DailyGift);
     info(R"({"daily":2})");
-    EXPECT_TRUE(ProfileFlags::m_DailyGift);
+    EXPECT_TRUE(EpisodeMain::m_DailyGift);
 }
 
 TEST_F(UserInfoTest, OfferRule) {
@@ -183,9 +183,9 @@ TEST_F(UserInfoTest, AdminGiftList) {
                    Case{R"({"admingiftlist":"a,b"})", {"a", "b"}},
                    Case{R"({"admingiftlist":"a,"})", {"a", ""}},
                    Case{R"({"admingiftlist":5})", {"old"}}, Case{R"({})", {"old"}}}) {
-        ProfileFlags::m_AdminGiftList = {"old"};
+        EpisodeMain::m_AdminGiftList = {"old"};
         all(c.json);
-        EXPECT_EQ(ProfileFlags::m_AdminGiftList, c.gifts) << c.json;
+        EXPECT_EQ(EpisodeMain::m_AdminGiftList, c.gifts) << c.json;
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
-#include "data/ProfileFlags.h"
 #include "data/UserInfo.h"
 #include "engine/platform/FileUtils.h"
+#include "episode/EpisodeMain.h"
 #include "game/net/NetTest.h"
 #include "net/NetworkHandler.h"
 #include "net/StageFiles.h"
@@ -19,13 +19,46 @@ rapidjson::Document parse(const std::string& text) {
     return doc;
 }
 
+// A definition of one step whose five differences are named after its source.
+std::string definitionOf(const std::string& source) {
+    std::string out = R"({"step1_definition":[)";
+    for (int i = 0; i < 5; ++i) {
+        out += std::string(i ? "," : "") + R"({"id":")" + source + std::to_string(i) + R"("})";
+    }
+    return out + "]}";
+}
+
+// The text as a JSON string literal.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The source the loaded stage's definition came from.
+std::string loadedSource(const StageInfo& info) {
+    if (info.items.empty()) {
+        return "";
+    }
+    const std::string& id = info.items.front().id;
+    return id.substr(0, id.size() - 1);
+}
+
 class LoadingFlowTest : public nettest::NetTest {
   protected:
     void SetUp() override {
         NetTest::SetUp();
         gm = GameManager::getInstance();
-        GameConfig::getInstance()->loadStageTables(R"({"1":"LOCAL-1","2":"LOCAL-2"})",
-                                                   R"({"1":"LANDMARK-1","2":"LANDMARK-2"})");
+        GameConfig::getInstance()->loadStageTables(
+            R"({"1":)" + quoted(definitionOf("LOCAL-1")) + R"(,"2":)" +
+                quoted(definitionOf("LOCAL-2")) + "}",
+            R"({"1":)" + quoted(definitionOf("LANDMARK-1")) + R"(,"2":)" +
+                quoted(definitionOf("LANDMARK-2")) + "}");
     }
     // A profile in `episode` with records of stage 1 and landmark 2.
     void profileIn(int episode) {
@@ -60,7 +93,8 @@ TEST_F(LoadingFlowTest, ConnectAnswerOpensTheSessionAndRaisesOnlyNewerPackVersio
     const Case cases[] = {
         {"0011", "0012", "0012"},  {"0011", "12", "0011"},   {"0011", "0010", "0011"},
         {"0011", "0011", "0011"},  {"", "0006", "0006"},     {"0011", "", "0011"},
-        {"0011", "00012", "0011"}, {"0011", "x012", "0011"},
+        {"0011", "00012", "0011"}, {"0011", "x012", "0011"}, {"0006", "9/..", "0006"},
+        {"0006", "+123", "0006"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answered);
@@ -90,19 +124,22 @@ TEST_F(LoadingFlowTest, StageStartTakesTheNewerServerDefinitionAndTheRecord) {
         int playCount;
         int star;
     };
+    const std::string server = quoted(definitionOf("SERVER"));
     const std::vector<Case> cases = {
         {"old deploy", 1, false,
          R"({"packet_status":0,"playidx":"p1","stage_deploy":{"writedate":1613365541,)"
-         R"("definition":"SERVER"}})",
+         R"("definition":)" +
+             server + "}}",
          "LOCAL-1", 7, 3},
         {"new deploy", 1, false,
          R"({"packet_status":0,"playidx":"p1","stage_deploy":{"writedate":1613365542,)"
-         R"("definition":"SERVER"}})",
+         R"("definition":)" +
+             server + "}}",
          "SERVER", 7, 3},
         {"new deploy, empty", 1, false,
          R"({"packet_status":0,"stage_deploy":{"writedate":1700000000,"definition":""}})",
          "LOCAL-1", 7, 3},
-        {"deploy not an object", 1, false, R"({"packet_status":0,"stage_deploy":"SERVER"})",
+        {"deploy not an object", 1, false, R"({"packet_status":0,"stage_deploy":)" + server + "}",
          "LOCAL-1", 7, 3},
         {"server record", 1, false, R"({"packet_status":0,"user_stage":{"playcount":4,"star":2}})",
          "LOCAL-1", 4, 2},
@@ -114,11 +151,12 @@ TEST_F(LoadingFlowTest, StageStartTakesTheNewerServerDefinitionAndTheRecord) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         loadStage(c.stage, c.landmark, c.answer);
-        ASSERT_TRUE(gm->getStageLoad().has_value());
-        const StageLoadInfo& load = *gm->getStageLoad();
+        ASSERT_NE(gm->getStageInfo(), nullptr);
+        const StageInfo& load = *gm->getStageInfo();
         EXPECT_EQ(load.stage, c.stage);
-        EXPECT_EQ(load.landmark, c.landmark);
-        EXPECT_EQ(load.definition, c.definition);
+        EXPECT_EQ(load.isLandmark, c.landmark);
+        EXPECT_EQ(load.step, 1);
+        EXPECT_EQ(loadedSource(load), c.definition);
         EXPECT_EQ(load.playCount, c.playCount);
         EXPECT_EQ(load.star, c.star);
         EXPECT_EQ(gm->getCurrentSceneType(), SCENE_STAGE);
@@ -130,18 +168,18 @@ TEST_F(LoadingFlowTest, StageStartTakesTheNewerServerDefinitionAndTheRecord) {
 TEST_F(LoadingFlowTest, StageStartBooksThePlayIdAndTheProfile) {
     profileIn(1);
     loadStage(1, false, R"({"packet_status":0,"playidx":"play-77","life":11,"coin":40})");
-    EXPECT_EQ(gm->getStageLoad()->playIdx, "play-77");
-    EXPECT_EQ(gm->getStageLoad()->episode, 1);
+    EXPECT_EQ(gm->getStageInfo()->playIdx, "play-77");
+    EXPECT_EQ(gm->getStageInfo()->episode, 1);
     EXPECT_EQ(UserInfo::getInstance()->getLife(), 11);
     EXPECT_EQ(UserInfo::getInstance()->getCoin(), 40);
     loadStage(1, false, R"({"packet_status":0,"playidx":12})");
-    EXPECT_EQ(gm->getStageLoad()->playIdx, "");  // only a text is an id
+    EXPECT_EQ(gm->getStageInfo()->playIdx, "");  // only a text is an id
 }
 
 TEST_F(LoadingFlowTest, RefusedStageStartReturnsToTheMap) {
     profileIn(1);
     loadStage(1, false, R"({"packet_status":200,"life":2})");
-    EXPECT_FALSE(gm->getStageLoad().has_value());
+    EXPECT_EQ(gm->getStageInfo(), nullptr);
     EXPECT_EQ(gm->getCurrentSceneType(), SCENE_EPISODE);
     EXPECT_EQ(UserInfo::getInstance()->getLife(), 2);
     EXPECT_EQ(gm->getRequestedStage(), 1);
@@ -171,8 +209,8 @@ TEST_F(LoadingFlowTest, PatchSheetComesFromTheShippedFolderOnlyInTheFirstCity) {
     GameConfig::m_ResourceVersion = "0009";
     profileIn(3);
     loadStage(45, false, R"({"packet_status":0})");
-    EXPECT_EQ(gm->getStageLoad()->sheetPath, pack + "0009/003/0045/spot.plist");
-    EXPECT_FALSE(gm->getStageLoad()->sheetLoaded);
+    EXPECT_EQ(gm->getStageInfo()->getSheetPath(), pack + "0009/003/0045/spot.plist");
+    EXPECT_EQ(gm->getStageInfo()->episode, 3);
 }
 
 TEST_F(LoadingFlowTest, EpisodeAnswerRefillsGiftsProfileAndEpisode) {
@@ -184,7 +222,7 @@ TEST_F(LoadingFlowTest, EpisodeAnswerRefillsGiftsProfileAndEpisode) {
         {R"("3,4")", {"3", "4"}}, {R"(" ")", {}}, {R"("")", {}}, {"", {"old"}}, {"7", {"old"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gifts);
-        ProfileFlags::m_AdminGiftList = {"old"};
+        EpisodeMain::m_AdminGiftList = {"old"};
         gm->episodeLoading(2);
         NetworkHandler::getInstance()->reset();
         std::string text = R"({"packet_status":0,"stage":21,"coin":9,"episode":{"episode":2})";
@@ -193,7 +231,7 @@ TEST_F(LoadingFlowTest, EpisodeAnswerRefillsGiftsProfileAndEpisode) {
         }
         auto doc = parse(text + "}");
         gm->onEpisodeLoadCompleted(true, doc);
-        EXPECT_EQ(ProfileFlags::m_AdminGiftList, c.expected);
+        EXPECT_EQ(EpisodeMain::m_AdminGiftList, c.expected);
         EXPECT_EQ(UserInfo::getInstance()->getCoin(), 9);
         EXPECT_EQ(UserInfo::getInstance()->getCurrentEpisode(), 2);
         EXPECT_EQ(gm->getCurrentSceneType(), SCENE_EPISODE);

@@ -8,15 +8,15 @@
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "bridge/EncryptUtil.h"
-#include "data/ProfileFlags.h"
 #include "data/UserInfo.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/render/Graphics.h"
+#include "episode/EpisodeMain.h"
 #include "net/NetworkHandler.h"
 #include "net/NetworkRequest.h"
 #include "net/SessionPopups.h"
@@ -48,7 +48,7 @@ void NetTest::SetUp() {
     GameConfig::m_Version = kAppVersion;
     GameConfig::m_ResourceVersion.clear();
     StageMain::m_GameMode = StageMain::GAME_MODE_IDLE;
-    ProfileFlags::m_AdminGiftList.clear();
+    EpisodeMain::m_AdminGiftList.clear();
 }
 
 void NetTest::TearDown() {
@@ -66,7 +66,7 @@ void NetTest::TearDown() {
     GameConfig::m_CaFile.clear();
     NetworkRequest::setTimeout(NetworkRequest::DEFAULT_TIMEOUT);
     StageMain::m_GameMode = StageMain::GAME_MODE_IDLE;
-    ProfileFlags::m_AdminGiftList.clear();
+    EpisodeMain::m_AdminGiftList.clear();
     engine::UserDefault::destroyInstance();
     engine::FileUtils::destroyInstance();
     std::error_code ec;

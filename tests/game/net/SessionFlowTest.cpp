@@ -128,15 +128,17 @@ TEST_F(SessionFlowTest, StageAndEpisodeLoadingFollowTheServer) {
 
     gm->stageLoading(1, false);
     ASSERT_TRUE(runUntil([&] { return settledOn(SCENE_STAGE); }));
-    ASSERT_TRUE(gm->getStageLoad().has_value());
-    const StageLoadInfo& load = *gm->getStageLoad();
+    ASSERT_NE(gm->getStageInfo(), nullptr);
+    const StageInfo& load = *gm->getStageInfo();
     EXPECT_EQ(load.stage, 1);
-    EXPECT_FALSE(load.landmark);
+    EXPECT_FALSE(load.isLandmark);
     EXPECT_EQ(load.episode, 1);
-    EXPECT_EQ(load.definition, kStage1);  // the server deployed none
+    // The server deployed none: the local definition's one candidate, which has no patch
+    // here, so nothing is drawn.
+    EXPECT_EQ(load.getItemLeftCount(), 0);
     EXPECT_FALSE(load.playIdx.empty());
     EXPECT_EQ(load.playCount, 0);
-    EXPECT_EQ(load.sheetPath, "images/stageimg/001/0001/spot.plist");
+    EXPECT_EQ(load.getSheetPath(), "images/stageimg/001/0001/spot.plist");
     EXPECT_EQ(user->getLife(), lives - 3);
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(KEY_STAGE_INTERSTITIAL), 1);
     EXPECT_TRUE(hostCalled("fbEventPlayCount:"));
@@ -148,9 +150,9 @@ TEST_F(SessionFlowTest, StageAndEpisodeLoadingFollowTheServer) {
 
     // A stage beyond the player's progress is refused: back on the map, nothing loaded.
     gm->stageLoading(30, false);
-    EXPECT_FALSE(gm->getStageLoad().has_value());
+    EXPECT_EQ(gm->getStageInfo(), nullptr);
     ASSERT_TRUE(runUntil([&] { return settledOn(SCENE_EPISODE); }));
-    EXPECT_FALSE(gm->getStageLoad().has_value());
+    EXPECT_EQ(gm->getStageInfo(), nullptr);
     EXPECT_EQ(gm->getRequestedStage(), 30);
     EXPECT_EQ(user->getLife(), lives - 3);
 }
@@ -200,9 +202,7 @@ TEST_F(SessionFlowTest, FaultyServerStillGetsEveryRequestThroughOnceAndInOrder) 
     // A renewed session reloads the profile and returns to the map after the stage opened,
     // so wait for the stage start itself.
     ASSERT_TRUE(runUntil(
-        [&] {
-            return gm->getStageLoad().has_value() && !NetworkHandler::getInstance()->hasQueue();
-        },
+        [&] { return gm->getStageInfo() != nullptr && !NetworkHandler::getInstance()->hasQueue(); },
         60));
     EXPECT_EQ(answeredTypes, (std::vector<int>{1, 2, 3, 4, 5}));
     // One stage start took one match's lives, however often its answer was lost.

@@ -48,6 +48,7 @@ TestHost::TestHost() : _channel(std::make_shared<RegistryHostChannel>()) {
     add("getUserAgent", text,
         [](const auto&) { return HostValue{std::string("GlimmerGallery/1.4.2 (test)")}; });
     add("isSignedIn", "()Z", [this](const auto&) { return HostValue{signedIn}; });
+    add("checkInternetConnected", "()Z", [this](const auto&) { return HostValue{online}; });
     add("getPlayerID", text, [this](const auto&) { return HostValue{playerId}; });
     add("setCrashlyics", "(Ljava/lang/String;I)V", [this](const auto& a) {
         calls.push_back("setCrashlyics:" + argText(a.at(0)) + "," + argText(a.at(1)));
@@ -59,6 +60,21 @@ TestHost::TestHost() : _channel(std::make_shared<RegistryHostChannel>()) {
     });
     add("fbEventPlayCount", "()V", [this](const auto&) {
         calls.push_back("fbEventPlayCount:");
+        return HostValue{};
+    });
+    add("FIRAppEvent", "(I)V", [this](const auto& a) {
+        calls.push_back("FIRAppEvent:" + argText(a.at(0)));
+        return HostValue{};
+    });
+    add("facebookCheckLogin", "()Z", [this](const auto&) { return HostValue{facebookLoggedIn}; });
+    for (const char* name : {"sharedInvite", "facebookShareDialog"}) {
+        add(name, "(Ljava/lang/String;)V", [this, name](const auto& a) {
+            calls.push_back(std::string(name) + ":" + argText(a.at(0)));
+            return HostValue{};
+        });
+    }
+    add("sharedImageAndURL", "(Ljava/lang/String;Ljava/lang/String;)V", [this](const auto& a) {
+        calls.push_back("sharedImageAndURL:" + argText(a.at(0)) + "," + argText(a.at(1)));
         return HostValue{};
     });
     setHostChannel(_channel);

@@ -27,14 +27,19 @@ class TestHost {
     std::string deviceId = "device-net-1";
     bool signedIn = false;
     std::string playerId;
+    bool online = true;
+    // Signed in to the social network (login type 1).
+    bool facebookLoggedIn = false;
     // "name:arg,arg" per call, in order.
     std::vector<std::string> calls;
     // Texts enciphered: one per request sent.
     int encodes = 0;
 
-  private:
+    // Registers one more host method.
     void add(const char* name, const char* signature,
              std::function<HostValue(const std::vector<HostValue>&)> fn);
+
+  private:
     std::shared_ptr<RegistryHostChannel> _channel;
 };
 

@@ -2,8 +2,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/render/TextureCache.h"
 #include "game/ui/UiTestFixture.h"
 #include "support/EngineTest.h"
 #include "ui/ButtonGroup.h"

@@ -7,9 +7,9 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListeners.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "game/ui/GraphicsFixture.h"
 #include "ui/ImageManager.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/base/Ref.h"
-#include "engine/sdl/render/Image.h"
-#include "engine/sdl/render/Texture2D.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/TextureCache.h"
 #include "support/EngineTest.h"
 
 // A running scene whose texture cache starts and ends empty, with helpers that put

@@ -1,6 +1,6 @@
 #include "ui/ImageManager.h"
 
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "game/ui/GraphicsFixture.h"
 
 namespace {

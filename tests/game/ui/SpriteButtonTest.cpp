@@ -4,10 +4,10 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListeners.h"
+#include "engine/nodes/ClippingNode.h"
+#include "engine/nodes/DrawNode.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "engine/sdl/nodes/ClippingNode.h"
-#include "engine/sdl/nodes/DrawNode.h"
-#include "engine/sdl/nodes/Sprite.h"
 #include "game/ui/UiTestFixture.h"
 #include "support/EngineTest.h"
 #include "text/TimerUtil.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/sdl/nodes/Sprite.h"
-#include "engine/sdl/text/Label.h"
-#include "engine/sdl/text/RichElement.h"
-#include "engine/sdl/text/RichText.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/RichElement.h"
+#include "engine/text/RichText.h"
 #include "game/ui/UiTestFixture.h"
 #include "support/EngineTest.h"
 #include "text/LanguageManager.h"

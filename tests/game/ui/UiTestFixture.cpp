@@ -4,14 +4,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <vector>
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/sdl/render/Graphics.h"
-#include "engine/sdl/render/Image.h"
-#include "engine/sdl/render/TextureCache.h"
+#include "engine/nodes/RenderTexture.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
 #include "text/LanguageManager.h"
@@ -174,4 +176,52 @@ void UiTest::setScreen(float width, float height) {
 
 void UiTest::wait(float seconds) {
     runner->stepSeconds(seconds);
+}
+
+void UiTest::addPicture(const std::string& path, int width, int height) {
+    writePicture(root / path, width, height, ++extraPictures * 7 + 100);
+}
+
+void UiTest::expectScreenshot(const fs::path& referenceDir, const std::string& name) {
+    // A pixel counts as changed when one channel moved by more than this; up to this share
+    // of changed pixels passes (font rasterisers differ a little).
+    constexpr int kChannelTolerance = 48;
+    constexpr double kChangedShare = 0.003;
+    auto target = engine::RenderTexture::create(960, 640);
+    target->beginWithClear(0.f, 0.f, 0.f, 1.f);
+    target->drawNode(scene);
+    target->end();
+    engine::RefPtr<engine::Image> actual = target->newImage();
+    ASSERT_NE(actual, nullptr);
+
+    const fs::path reference = referenceDir / (name + ".png");
+    if (std::getenv("GG_UPDATE_SCREENSHOTS")) {
+        fs::create_directories(referenceDir);
+        ASSERT_TRUE(actual->saveToPng(reference.string()));
+        return;
+    }
+    const fs::path kept = fs::path(::testing::TempDir()) / (name + ".actual.png");
+    engine::RefPtr<engine::Image> expected = engine::Image::createFromFile(reference.string());
+    if (!expected) {
+        actual->saveToPng(kept.string());
+        FAIL() << "no reference " << reference << "; this run's picture is " << kept;
+    }
+    ASSERT_EQ(expected->getWidth(), actual->getWidth());
+    ASSERT_EQ(expected->getHeight(), actual->getHeight());
+    long changed = 0;
+    for (int y = 0; y < actual->getHeight(); ++y) {
+        for (int x = 0; x < actual->getWidth(); ++x) {
+            const engine::Color4B a = actual->getPixel(x, y);
+            const engine::Color4B e = expected->getPixel(x, y);
+            const int d = std::max({std::abs(a.r - e.r), std::abs(a.g - e.g), std::abs(a.b - e.b)});
+            if (d > kChannelTolerance) {
+                ++changed;
+            }
+        }
+    }
+    const double share = static_cast<double>(changed) / (actual->getWidth() * actual->getHeight());
+    if (share > kChangedShare) {
+        actual->saveToPng(kept.string());
+    }
+    EXPECT_LE(share, kChangedShare) << changed << " pixels differ; this run's picture is " << kept;
 }

@@ -26,10 +26,16 @@ class UiTest : public ::testing::Test {
     void setScreen(float width, float height);
     // Runs whole frames for about `seconds` of game time.
     void wait(float seconds);
+    // Writes one more plain-coloured picture into the resource folder.
+    void addPicture(const std::string& path, int width, int height);
+    // Draws the scene on the CPU and compares it with the stored picture `name`.png in
+    // `referenceDir`; GG_UPDATE_SCREENSHOTS=1 stores the drawing as the new reference.
+    void expectScreenshot(const std::filesystem::path& referenceDir, const std::string& name);
 
     std::filesystem::path root;
     engine::RefPtr<engine::Scene> scene;
     std::unique_ptr<engine::HeadlessRunner> runner;
+    int extraPictures = 0;
 };
 
 // The picture sizes the fixture writes, from the asset manifest.

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/base/Types.h"
+#include "engine/render/RenderTypes.h"
+
+namespace engine {
+
+class GLProgram;
+class Texture2D;
+class RenderTargetStorage;
+
+// Where drawing lands: the window's framebuffer (storage null) or a render texture. `world`
+// is the rectangle of world (design) space that maps onto `viewport`, in target pixels from
+// the bottom-left.
+struct RenderTarget {
+    RenderTargetStorage* storage = nullptr;
+    int width = 0;
+    int height = 0;
+    Rect viewport;
+    Rect world;
+};
+
+// Per-draw state of a batch.
+struct DrawState {
+    Texture2D* texture = nullptr;
+    GLProgram* program = nullptr;
+    BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
+};
+
+// What executes queued drawing: the GPU (GlDevice) or the CPU (SoftwareDevice, used with no
+// GL context and by the pixel probe). The renderer sorts and batches; the device draws.
+class RenderDevice {
+  public:
+    virtual ~RenderDevice() = default;
+    virtual bool isGpu() const = 0;
+
+    // The vertices of everything queued in one flush; draws index into this array.
+    virtual void setVertices(const Vertex* vertices, std::size_t count) = 0;
+    virtual void drawTriangles(const std::uint32_t* indices, std::size_t count,
+                               const DrawState& state) = 0;
+
+    virtual void pushTarget(const RenderTarget& target) = 0;
+    virtual void popTarget() = 0;
+    // Clears colour (premultiplied RGBA 0..1), depth and/or stencil of the current target.
+    virtual void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
+                       int stencilValue) = 0;
+    // RGBA of one pixel of the current target (x, y from the bottom-left).
+    virtual Color4B readPixel(int x, int y) = 0;
+
+    // Stencil clipping, nestable up to 8 levels: begin marks the stencil's shape (with an
+    // alpha threshold below 1, texels at or under it leave no mark); content then draws only
+    // inside (or, inverted, outside) every open clip; end closes the innermost clip.
+    virtual void clipBegin(bool inverted, float alphaThreshold) = 0;
+    virtual void clipContent() = 0;
+    virtual void clipEnd() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+
+Texture2D::GpuReleaser Texture2D::s_releaser = nullptr;
+
+RefPtr<Texture2D> Texture2D::createWithImage(Image* image) {
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
+        return nullptr;
+    }
+    auto texture = makeRef<Texture2D>();
+    texture->setImage(image);
+    return texture;
+}
+
+RefPtr<Texture2D> Texture2D::create(int width, int height) {
+    RefPtr<Image> image = Image::create(width, height);
+    return image ? createWithImage(image) : nullptr;
+}
+
+Texture2D::~Texture2D() {
+    if (_gpu.name && s_releaser) {
+        s_releaser(_gpu.name, _gpu.generation);
+    }
+}
+
+Image* Texture2D::getImage() {
+    if (_cpuStale && _readback && _image) {
+        _cpuStale = false;
+        _readback(*_image);
+    }
+    return _image.get();
+}
+
+void Texture2D::setImage(Image* image) {
+    if (!image) {
+        return;
+    }
+    _image = image;
+    _width = image->getWidth();
+    _height = image->getHeight();
+    _cpuStale = false;
+    ++_contentVersion;
+}
+
+void Texture2D::setGpuReadback(std::function<void(Image&)> readback) {
+    _readback = std::move(readback);
+    _cpuStale = false;
+}
+
+}  // namespace engine

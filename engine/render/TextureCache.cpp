@@ -1,0 +1,81 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+TextureCache* TextureCache::getInstance() {
+    return Graphics::getInstance()->getTextureCache();
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) {
+        return nullptr;
+    }
+    auto it = _textures.find(path);
+    if (it != _textures.end()) {
+        return it->second.get();
+    }
+    RefPtr<Image> image = Image::createFromFile(Graphics::getInstance()->resolvePath(path));
+    if (!image) {
+        return nullptr;
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithImage(image);
+    if (!texture) {
+        return nullptr;
+    }
+    _textures[path] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (key.empty()) {
+        return nullptr;
+    }
+    auto it = _textures.find(key);
+    if (it != _textures.end()) {
+        return it->second.get();
+    }
+    RefPtr<Texture2D> texture = Texture2D::createWithImage(image);
+    if (!texture) {
+        return nullptr;
+    }
+    _textures[key] = texture;
+    return texture.get();
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    auto it = _textures.find(key);
+    return it == _textures.end() ? nullptr : it->second.get();
+}
+
+std::string TextureCache::getTextureFilePath(const Texture2D* texture) const {
+    for (const auto& [key, value] : _textures) {
+        if (value.get() == texture) {
+            return key;
+        }
+    }
+    return {};
+}
+
+bool TextureCache::removeTextureForKey(const std::string& key) {
+    return _textures.erase(key) > 0;
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        it = it->second.get() == texture ? _textures.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = _textures.begin(); it != _textures.end();) {
+        it = it->second->getReferenceCount() == 1 ? _textures.erase(it) : std::next(it);
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+}
+
+}  // namespace engine
