@@ -229,7 +229,7 @@ void ShopCommands::postAdReward(CommandContext& ctx) {
     int amount = 0;
     if (*type == kLifeShopAd) {
         amount = GameRules::kAdLives;
-        PlayerStore::addLives(me, amount, ctx.now);
+        PlayerStore::addFreeLives(me, amount, ctx.now);
     } else {
         const std::int64_t asked = ctx.number("amount").value_or(1);
         amount = static_cast<int>(std::clamp<std::int64_t>(asked, 1, GameRules::kAdGemsMax));
