@@ -71,7 +71,7 @@ TEST_F(StageFlowTest, AStepEndsBehindTheShutterAndTheNextOneKeepsTheFindCount) {
     EXPECT_EQ(info()->getFindCount(), 6);
 }
 
-TEST_F(StageFlowTest, AllFiveStepsEarnThreeStarsWithSparklesThenGoBackToTheMap) {
+TEST_F(StageFlowTest, AllFiveStepsEarnThreeStarsWithSparklesThenTheResultBooksThePlay) {
     startStage(7, rowDefinition(5));
     ScorePanel* score = stage()->getGamePanel()->getScorePanel();
     EXPECT_EQ(score->getScoreText()->getText(), "0/25");
@@ -100,11 +100,12 @@ TEST_F(StageFlowTest, AllFiveStepsEarnThreeStarsWithSparklesThenGoBackToTheMap) 
     EXPECT_EQ(score->getScoreText()->getText(), "25/25");
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_END);
     EXPECT_EQ(info()->getFindTimeList().substr(0, 14), "1.00,2.00,3.00");
-    // Sparkles come and go while the result is prepared; then the map is asked for.
-    runner->stepSeconds(0.3f);
-    EXPECT_GT(countNamed(stage()->getEffectsNode(), "sparkle"), 0);
+    // The banner, then sparkles come and go while the result is prepared; the result books
+    // the play.
+    ASSERT_TRUE(
+        runUntil([&] { return countNamed(stage()->getEffectsNode(), "sparkle") > 0; }, 4.f));
     ASSERT_TRUE(runUntil([&] { return !queued().empty(); }, 1.f));
-    EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"stage/postStageCompleted"}));
     EXPECT_TRUE(stage()->isSucceeded());
     // No answer comes here, so the scene stays: its sparkles do not pile up.
     runner->stepSeconds(4.f);
@@ -128,15 +129,16 @@ TEST_F(StageFlowTest, AnOpponentReachingTwentyFiveEndsTheMatchOnceWithThePlayers
     }
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_END);
-    // One find earns no star: no sparkles, the result follows at once, and only once.
+    // One find earns no star: no sparkles, the result follows the banner, and only once.
+    ASSERT_TRUE(runUntil([&] { return !queued().empty(); }, 4.f));
     EXPECT_EQ(countNamed(stage()->getEffectsNode(), "sparkle"), 0);
-    EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"stage/postStageCompleted"}));
     int late = 1;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         EVENT_STAGE_COMPLETED, &late);
     runner->stepSeconds(1.f);
-    EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
-    EXPECT_EQ(stage()->getFinishCount(), 2);
+    EXPECT_EQ(queued(), (std::vector<std::string>{"stage/postStageCompleted"}));
+    EXPECT_EQ(stage()->getFinishCount(), 1);
 }
 
 TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock) {
