@@ -1,6 +1,7 @@
-// A stage played from the title screen as a player would: Play, the map, stage 1's marker,
-// the match lobby, then every difference of all five steps touched on one of its drawn pixels, back
-// to the map. The test reads each dump and decides where to touch from the generated patch sheet.
+// A stage played from the title screen as a player would: Play, the map, stage 1's marker, the
+// match lobby, every difference of all five steps touched on one of its drawn pixels, the
+// result, back to the map. The test reads each dump and decides where to touch from the
+// generated patch sheet.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -13,6 +14,8 @@
 #include "HostTestSupport.h"
 #include "SteeredRun.h"
 #include "engine/render/Image.h"
+#include "server/Database.h"
+#include "server/Statement.h"
 
 namespace {
 
@@ -45,6 +48,34 @@ const rapidjson::Value* findNamed(const rapidjson::Value& node, const std::strin
     }
     for (const auto& child : node["children"].GetArray()) {
         if (const rapidjson::Value* found = findNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// The result popup's main button (next, or good).
+constexpr int kMainButtonTag = 6;
+
+const rapidjson::Value* findClass(const rapidjson::Value& node, const std::string& name) {
+    if (node["class"].GetString() == name) {
+        return &node;
+    }
+    for (const auto& child : node["children"].GetArray()) {
+        if (const rapidjson::Value* found = findClass(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const rapidjson::Value* findTag(const rapidjson::Value& node, int tag) {
+    for (const auto& child : node["children"].GetArray()) {
+        if (child["tag"].GetInt() == tag &&
+            std::string(child["class"].GetString()) == "SpriteButton") {
+            return &child;
+        }
+        if (const rapidjson::Value* found = findTag(child, tag)) {
             return found;
         }
     }
@@ -190,15 +221,39 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
                 break;
             }
             run.send("tap " + std::to_string(spots[0].x) + " " + std::to_string(spots[0].y));
-            run.send("wait 0.1");
+            // A player's pace: the server books no more than a few finds a second.
+            run.send("wait 1");
             ++found;
         }
         // The shutter closes on the step and opens on the next pair.
         run.send("wait 3.5");
     }
     EXPECT_EQ(found, 25);
+    // The result books the play; its main button, once the server has answered, leads back
+    // to the map.
+    rapidjson::Document back;
+    for (int attempt = 0; attempt < 15; ++attempt) {
+        run.send("wait 1");
+        back = parse(run.dump());
+        if (sceneType(back) != 4) {
+            break;
+        }
+        if (const rapidjson::Value* result = findClass(back["scene"], "StageComplete")) {
+            if (const rapidjson::Value* button = findTag(*result, kMainButtonTag)) {
+                const auto& b = (*button)["bounds"].GetArray();
+                run.send("tap " + std::to_string(b[0].GetDouble() + b[2].GetDouble() / 2) + " " +
+                         std::to_string(b[1].GetDouble() + b[3].GetDouble() / 2));
+            }
+        }
+    }
     run.send("wait-until scene 3 30");
-    rapidjson::Document back = parse(run.dump());
+    back = parse(run.dump());
     EXPECT_EQ(sceneType(back), 3) << run.errors();
     EXPECT_EQ(run.finish(), 0) << run.errors();
+    // The built-in server booked all 25 finds.
+    server::Database db(dir.file("data/local-server.sqlite"));
+    server::Statement st(db, "SELECT best_score, star FROM stage_records WHERE stage = 1");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.intAt(0), 25);
+    EXPECT_EQ(st.intAt(1), 3);
 }
