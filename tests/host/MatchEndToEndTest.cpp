@@ -160,6 +160,9 @@ void playAMatchAndRetry(server::ServerConfig config) {
         EXPECT_EQ(run.finish(), 0) << run.errors();
     }
     gameServer.stop();
+    if (config.faults.active()) {
+        EXPECT_GT(gameServer.faultsInjected(), 0u) << "the run met no fault at all";
+    }
     const Booked booked = playsOfStageOne(config.databasePath);
     EXPECT_EQ(booked.completed, 1);
     EXPECT_GE(booked.started, 1);
@@ -175,11 +178,12 @@ TEST(MatchEndToEndTest, AMatchRunsFromTheLobbyToTheResultAndRetryOpensTheLobbyAg
 
 TEST(MatchEndToEndTest, ThirtyPercentOfAnswersSpoiledStillBookTheMatchOnce) {
     server::ServerConfig config;
-    config.faults.drop = 0.06;
-    config.faults.delay = 0.06;
-    config.faults.status500 = 0.06;
-    config.faults.garbage = 0.06;
-    config.faults.expired = 0.06;
+    // Lost, late, refused and unreadable answers, each resent by the game. (An expired
+    // session sends the player back to the map by design, which would end the match.)
+    config.faults.drop = 0.075;
+    config.faults.delay = 0.075;
+    config.faults.status500 = 0.075;
+    config.faults.garbage = 0.075;
     config.faults.delayMs = 300;
     config.faults.seed = 11;
     playAMatchAndRetry(config);
