@@ -421,6 +421,10 @@ void StageMain::onOutOfTime() {
 void StageMain::showOutOfTimePopup() {
     const StageInfo* info = currentStage();
     auto popup = OutOfPopup::create(POPUP_TIME_OVER, info ? info->stage : 0, false);
+    if (!popup) {
+        onOutofPopUpCallback(Result{});
+        return;
+    }
     popup->setCallback([this](Result r) { onOutofPopUpCallback(r); });
     GameManager::getInstance()->showPopup(popup, false);
 }

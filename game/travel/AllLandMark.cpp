@@ -1,6 +1,6 @@
 #include "travel/AllLandMark.h"
 
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "text/LanguageManager.h"
 #include "travel/TravelText.h"
 #include "ui/ImageManager.h"

@@ -5,7 +5,7 @@
 #include "app/GameManager.h"
 #include "data/UserEpisode.h"
 #include "data/UserInfo.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "text/LanguageManager.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GameConfig.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "travel/CityItem.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteButton.h"

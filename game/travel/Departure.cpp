@@ -6,7 +6,7 @@
 #include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "engine/action/Actions.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
 #include "travel/TravelText.h"

@@ -9,7 +9,7 @@
 #include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "data/UserStage.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "episode/EpisodeMain.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"

@@ -1,7 +1,7 @@
 #include "travel/LandMarkGift.h"
 
 #include "engine/action/Actions.h"
-#include "engine/sdl/nodes/Sprite.h"
+#include "engine/nodes/Sprite.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"

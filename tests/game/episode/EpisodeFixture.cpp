@@ -10,7 +10,7 @@
 #include "bridge/HostBridge.h"
 #include "bridge/RegistryHostChannel.h"
 #include "data/UserInfo.h"
-#include "engine/sdl/render/Image.h"
+#include "engine/render/Image.h"
 #include "episode/EpisodeMain.h"
 #include "net/NetworkHandler.h"
 #include "text/LanguageManager.h"

@@ -2,6 +2,8 @@
 
 #include "app/EventNames.h"
 #include "app/GameManager.h"
+#include "data/UserInfo.h"
+#include "episode/EpisodeMain.h"
 #include "game/stage/StageFixture.h"
 #include "stage/GamePanel.h"
 #include "stage/RankPanel.h"
@@ -175,7 +177,9 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     runner->stepSeconds(30.f);
     EXPECT_EQ(rank()->getElapsed(), frozen);
     EXPECT_EQ(row->getInfo()->point, 2);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RESUME);
+    // The pause popup is up; the back key closes it and resumes, as its own button does.
+    ASSERT_EQ(GameManager::getInstance()->getPopupTags().size(), 1u);
+    runner->keyPress(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PLAY);
     runner->stepSeconds(1.f);
     EXPECT_GT(rank()->getElapsed(), frozen);
@@ -183,6 +187,22 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     find("s1_0");
     find("s1_1");
     EXPECT_EQ(rank()->getRows().front()->getInfo()->useridx, "me");
+}
+
+TEST_F(StageFlowTest, ARetryWithoutLivesToSpareTellsTheMapTheLivesRanOut) {
+    for (int lives : {3, 2}) {
+        SCOPED_TRACE(lives);
+        EpisodeMain::m_IsOutofLife = false;
+        setOpponents("[]");
+        startStage(7, rowDefinition(5));
+        UserInfo::getInstance()->setLife(lives);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RETRY);
+        EXPECT_TRUE(stage()->isRetrying());
+        EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
+        EXPECT_EQ(EpisodeMain::m_IsOutofLife, lives <= 2);
+        EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    }
+    EpisodeMain::m_IsOutofLife = false;
 }
 
 }  // namespace
