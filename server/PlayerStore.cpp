@@ -180,6 +180,10 @@ void PlayerStore::addLives(Player& p, int count, std::int64_t now) {
     }
 }
 
+void PlayerStore::addFreeLives(Player& p, int count, std::int64_t now) {
+    addLives(p, std::clamp(p.lifeMax - p.life, 0, std::max(0, count)), now);
+}
+
 void PlayerStore::addHints(Player& p, int count) {
     p.hint = std::max(0, p.hint) + count;
 }

@@ -17,6 +17,7 @@ struct ServerServices {
     std::mt19937_64 rng;
     std::string resourceVersion;
     int sessionTtlSeconds = 1800;
+    int adSeconds = 5;
     StartProgress startProgress;
 };
 

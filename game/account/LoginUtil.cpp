@@ -32,13 +32,13 @@ int LoginUtil::getLoginType() {
 
 void LoginUtil::onLoginCallback(bool, const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
-    if (!doc.HasParseError() && doc.IsObject()) {
+    if (JsonUtil::parse(doc, json) && doc.IsObject()) {
         UserInfo* user = UserInfo::getInstance();
         user->setEmail(JsonUtil::getStr(doc, "email", ""));
         user->setUserId(JsonUtil::getStr(doc, "userid", ""));
         user->setPicture(JsonUtil::getStr(doc, "picture", ""));
         user->setName(JsonUtil::getStr(doc, "name", ""));
+        user->setIdentity(JsonUtil::getStr(doc, "identity", ""));
     }
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         EVENT_FACEBOOK_LOGINUPDATE);

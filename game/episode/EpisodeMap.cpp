@@ -18,6 +18,8 @@
 #include "episode/StagePointer.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
+#include "travel/Departure.h"
+#include "travel/Ticketing.h"
 #include "ui/BasePopup.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteAnimation.h"
@@ -39,14 +41,12 @@ constexpr int STATUS_TICKET = 3;
 constexpr int LAST_CITY = 24;
 constexpr float POINTER_LIFT = 10.f;
 
-// The ticket and departure popups of the travel screens; none until those exist, and the
-// departure then goes on without them.
 engine::RefPtr<BasePopup> makeTicketing() {
-    return nullptr;
+    return Ticketing::create();
 }
 
 engine::RefPtr<BasePopup> makeDeparture() {
-    return nullptr;
+    return Departure::create();
 }
 
 void raiseMoveCompleted() {
