@@ -53,6 +53,12 @@ enum class LandmarkKind {
     DancingHouse,
     Fort,
     IronLift,
+    SpireCluster,  // a basilica of many tall spires
+    TvSphere,      // a shaft carrying a ball
+    BundledTower,
+    TaperedTower,
+    RoundHall,  // three round roofs on a terrace
+    Hall,       // a palace hall under sweeping double eaves
     Count
 };
 

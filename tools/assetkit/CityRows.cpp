@@ -129,7 +129,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE8A87C,
      0xF7E3AF,
-     {K::Cathedral, K::Fountain, K::Houses, K::Skyscraper},
+     {K::SpireCluster, K::Fountain, K::Houses, K::Skyscraper},
      {0xD9B382, 0x6CC2B8, 0x7FB8D6, 0x4F8FD9},
      {"Sagrada Família|Sagrada Família|Sagrada Família|Sagrada Familia|Sagrada Família|사그라다 "
       "파밀리아|サグラダ・ファミリア|圣家堂",
@@ -185,7 +185,7 @@ const CityRow kRows[] = {
      0xE6D8C3,
      0xBFD6E8,
      0xF2B8A2,
-     {K::Needle, K::Pagoda, K::Skyscraper, K::Gate},
+     {K::Needle, K::Hall, K::TaperedTower, K::Gate},
      {0xE8EEF3, 0x4F9A78, 0xB9C9D8, 0x8C5A3C},
      {"N Seoul Tower|N Seoul Tower|Tour N de Séoul|Torre N de Seúl|Torre N de Seul|N서울타워|"
       "Nソウルタワー|N首尔塔",

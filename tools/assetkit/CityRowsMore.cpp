@@ -52,7 +52,7 @@ const CityRow kRows[] = {
      0xD9CBB5,
      0xB8C6D3,
      0xE3B98A,
-     {K::Gate, K::Needle, K::Dome, K::Cathedral},
+     {K::Gate, K::TvSphere, K::Dome, K::Cathedral},
      {0xE0CFA6, 0xC9D1DA, 0xB7C7D3, 0x6F9A87},
      {"Brandenburg Gate|Brandenburger Tor|Porte de Brandebourg|Puerta de Brandeburgo|Portão de "
       "Brandemburgo|브란덴부르크 문|ブランデンブルク門|勃兰登堡门",
@@ -161,7 +161,7 @@ const CityRow kRows[] = {
      0x9FB0C2,
      0xC9A27E,
      0xD5DCE3,
-     {K::Skyscraper, K::Bean, K::Wheel, K::Fountain},
+     {K::BundledTower, K::Bean, K::Wheel, K::Fountain},
      {0x4A5668, 0xC0C8D2, 0xE8474C, 0xE0CDA8},
      {"Willis Tower|Willis Tower|Willis Tower|Torre Willis|Willis Tower|윌리스 타워|"
       "ウィリス・タワー|威利斯大厦",
@@ -219,7 +219,7 @@ const CityRow kRows[] = {
      0xE8C08A,
      0xD9886A,
      0xF2DDB0,
-     {K::Wall, K::Pagoda, K::Palace, K::Stadium},
+     {K::Wall, K::RoundHall, K::Hall, K::Stadium},
      {0xB9A07A, 0x3F7FBF, 0xD9472B, 0xB0B8C2},
      {"Great Wall|Chinesische Mauer|Grande Muraille|Gran Muralla|Grande Muralha|만리장성|"
       "万里の長城|长城",

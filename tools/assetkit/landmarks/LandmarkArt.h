@@ -66,5 +66,11 @@ void paintSpire(cairo_t* cr, const Colour& c, double lw);
 void paintDancingHouse(cairo_t* cr, const Colour& c, double lw);
 void paintFort(cairo_t* cr, const Colour& c, double lw);
 void paintIronLift(cairo_t* cr, const Colour& c, double lw);
+void paintSpireCluster(cairo_t* cr, const Colour& c, double lw);
+void paintTvSphere(cairo_t* cr, const Colour& c, double lw);
+void paintBundledTower(cairo_t* cr, const Colour& c, double lw);
+void paintTaperedTower(cairo_t* cr, const Colour& c, double lw);
+void paintRoundHall(cairo_t* cr, const Colour& c, double lw);
+void paintHall(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

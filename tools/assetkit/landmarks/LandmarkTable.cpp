@@ -29,7 +29,10 @@ const UnitFn kPainters[] = {
     paintBean,          paintPictureFrame,
     paintPrang,         paintSpire,
     paintDancingHouse,  paintFort,
-    paintIronLift,
+    paintIronLift,      paintSpireCluster,
+    paintTvSphere,      paintBundledTower,
+    paintTaperedTower,  paintRoundHall,
+    paintHall,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),
