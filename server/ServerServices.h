@@ -17,8 +17,8 @@ struct ServerServices {
     std::mt19937_64 rng;
     std::string resourceVersion;
     int sessionTtlSeconds = 1800;
-    StartProgress startProgress;
     int adSeconds = 5;
+    StartProgress startProgress;
 };
 
 }  // namespace server

@@ -80,8 +80,8 @@ void SessionCommands::connect(CommandContext& ctx) {
         }
         player.deviceId = deviceId;
         PlayerStore::create(db, player, ctx.now);
-        ctx.services.startProgress.applyTo(db, player);
         AccountGuard::accountOpened(ctx, deviceId);
+        ctx.services.startProgress.applyTo(db, player);
     }
     if (!userId.empty()) {
         player.socialId = userId;

@@ -1,6 +1,6 @@
 // A stage played from the title screen as a player would: Play, the map, stage 1's marker,
-// then every difference of all five steps touched on one of its drawn pixels, back to the
-// map. The test reads each dump and decides where to touch from the generated patch sheet.
+// the match lobby, then every difference of all five steps touched on one of its drawn pixels, back
+// to the map. The test reads each dump and decides where to touch from the generated patch sheet.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -118,6 +118,17 @@ rapidjson::Document parse(const std::string& line) {
     return doc;
 }
 
+// A popup stands on the scene under one of the popup tags.
+bool hasPopup(const rapidjson::Value& scene) {
+    for (const auto& child : scene["children"].GetArray()) {
+        const int tag = child["tag"].GetInt();
+        if (tag >= 1000 && tag <= 2001) {
+            return true;
+        }
+    }
+    return false;
+}
+
 int sceneType(const rapidjson::Document& doc) {
     return doc.IsObject() && doc.HasMember("sceneType") ? doc["sceneType"].GetInt() : -1;
 }
@@ -134,16 +145,27 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     run.send("tap-text Play");
     run.send("wait-until scene 3 90");
     run.send("wait 2");
-    rapidjson::Document map = parse(run.dump());
-    ASSERT_EQ(sceneType(map), 3) << run.errors();
+    // The start-of-visit chain may open popups (offers, gifts): the back key closes each.
+    rapidjson::Document map;
+    for (int closed = 0;; ++closed) {
+        map = parse(run.dump());
+        ASSERT_EQ(sceneType(map), 3) << run.errors();
+        if (!hasPopup(map["scene"])) {
+            break;
+        }
+        ASSERT_LT(closed, 10) << "a popup on the map does not close";
+        run.send("key back");
+        run.send("wait 1");
+    }
 
-    // Stage 1's marker on the map.
+    // Stage 1's marker: the first on the map.
     const rapidjson::Value* block = nullptr;
     std::vector<const rapidjson::Value*> todo = {&map["scene"]};
-    while (!todo.empty() && !block) {
+    while (!todo.empty()) {
         const rapidjson::Value* n = todo.back();
         todo.pop_back();
-        if (std::string((*n)["class"].GetString()) == "StageBlock" && (*n)["tag"].GetInt() == 1) {
+        if (std::string((*n)["class"].GetString()) == "StageBlock" &&
+            (!block || (*n)["tag"].GetInt() < (*block)["tag"].GetInt())) {
             block = n;
         }
         for (const auto& c : (*n)["children"].GetArray()) {
@@ -153,7 +175,8 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     ASSERT_NE(block, nullptr);
     const auto& at = (*block)["bounds"].GetArray();
     run.send("tap " + std::to_string(at[0].GetDouble()) + " " + std::to_string(at[1].GetDouble()));
-    run.send("wait-until scene 4 30");
+    // The match lobby finds the opponents, counts down and loads the stage.
+    run.send("wait-until scene 4 60");
     run.send("wait 2");
 
     int found = 0;
