@@ -26,6 +26,8 @@ struct GameRules {
     static constexpr int kAdGemsMax = 15;
     static constexpr int kAdIdxLifetimeSeconds = 3600;
     static constexpr int kAdChancesPerPlay = 3;
+    // Hints a play can number; larger order numbers are not numbered at all.
+    static constexpr int kMaxHintOrder = 1000;
     // The game offers the free-gift video only after five minutes without one; the server
     // pays it no more often. Every paid video counts toward one cap per day.
     static constexpr int kFreeGiftAdCooldownSeconds = 300;

@@ -248,12 +248,24 @@ void StageCommands::postStageUseItem(CommandContext& ctx) {
         return;
     }
     if (item == kHintItem) {
+        // The game numbers the hints of a play; one it has paid for already is answered as
+        // it was, not charged again. Without a number every call is a new hint.
+        const std::optional<std::int64_t> order = ctx.number("order");
+        const bool numbered = order && *order >= 1 && *order <= GameRules::kMaxHintOrder;
+        if (numbered && *order <= play->hintsUsed) {
+            ctx.answer.set("hint", me.hint);
+            ctx.status(CommandContext::kOk);
+            return;
+        }
         if (me.hint <= 0) {
             ctx.answer.set("hint", me.hint);
             ctx.status(CommandContext::kRefused);
             return;
         }
         me.hint -= 1;
+        if (numbered) {
+            PlayStore::setHintsUsed(ctx.db(), play->id, static_cast<int>(*order));
+        }
         ctx.answer.set("hint", me.hint);
     }
     ctx.status(CommandContext::kOk);

@@ -15,6 +15,7 @@ class UserEpisode : public engine::Ref {
 
     int getEpisode() const { return episode; }
     int getStatus() const { return status; }
+    void setStatus(int value) { status = value; }
     int getStarCount() const { return starcount; }
     int getTotalTimes() const { return totaltimes; }
     int getRewardHint() const { return rewardhint; }

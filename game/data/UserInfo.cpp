@@ -293,6 +293,15 @@ UserEpisode* UserInfo::getUserEpisode(int n) const {
     return episodes[static_cast<std::size_t>(n - 1)].get();
 }
 
+UserEpisode* UserInfo::findEpisode(int episode) const {
+    for (const auto& record : episodes) {
+        if (record->getEpisode() == episode) {
+            return record.get();
+        }
+    }
+    return nullptr;
+}
+
 int UserInfo::getCurrentEpisode() const {
     return currentEpisode ? currentEpisode->getEpisode() : 1;
 }

@@ -45,6 +45,8 @@ class UserInfo {
     int getStageStarCount(int stage, bool landmark) const;
     // 1-based; null outside the list.
     UserEpisode* getUserEpisode(int n) const;
+    // The record of city `episode`; null when the player has not reached it.
+    UserEpisode* findEpisode(int episode) const;
     UserEpisode* getCurrentEpisodeRecord() const { return currentEpisode.get(); }
     int getCurrentEpisode() const;
     int getLastEpisode() const;
@@ -107,6 +109,11 @@ class UserInfo {
     int getOneMoreCount() const { return onemorecount; }
     int getOfferType() const { return offertype; }
     int getOfferSeconds() const { return offerseconds; }
+    // The first-purchase offer ends on the client the moment it is bought.
+    void setOffer(int type, int seconds) {
+        offertype = type;
+        offerseconds = seconds;
+    }
     int getWatchSeconds() const { return watchseconds; }
     void setWatchSeconds(int v) { watchseconds = v; }
     int getWeeklySeconds() const { return weeklyseconds; }

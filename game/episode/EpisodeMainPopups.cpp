@@ -3,8 +3,14 @@
 
 #include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
+#include "episode/OfferPanel.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/LifeBuyPopup.h"
+#include "travel/AllLandMark.h"
+#include "travel/CityMap.h"
+#include "travel/LandMarkReward.h"
+#include "travel/PassPort.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
@@ -15,8 +21,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeDailyStamp() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
+    return OfferPanel::createOfferPopup(offerType);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
@@ -31,12 +37,12 @@ engine::RefPtr<BasePopup> EpisodeMain::makeChangeProfile() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int episode) {
+    return AllLandMark::create(episode);
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int episode) {
+    return LandMarkReward::create(episode);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
@@ -47,20 +53,20 @@ engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) 
     return DownloadPopup::create(stage, isLandmark);
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makePassPort(int episode, bool fromLandmark) {
+    return PassPort::create(episode, fromLandmark);
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int episode) {
+    return CityMap::create(episode);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
+    return LifeBuyPopup::create(stage, flag);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
@@ -72,7 +78,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landma
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
-    return nullptr;
+    return OfferPanel::create();
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {

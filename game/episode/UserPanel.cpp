@@ -12,6 +12,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "episode/PlayerPhoto.h"
+#include "shop/GoldBuyPopup.h"
+#include "shop/ItemBuyPopup.h"
+#include "shop/LifeBuyPopup.h"
 #include "text/StringUtil.h"
 #include "ui/BasePopup.h"
 #include "ui/ImageManager.h"
@@ -25,19 +28,8 @@ constexpr char STAND_BY[] = "images/common/icon/profile2.png";
 constexpr char PLUS[] = "images/panels/btn_plus.png";
 constexpr char STYLE[] = "ui_arial_001";
 constexpr float PHOTO_SIZE = 100.f;
-
-// The shops of the economy screens; none until those exist, and the touch then does nothing.
-engine::RefPtr<BasePopup> makeLifeShop() {
-    return nullptr;
-}
-
-engine::RefPtr<BasePopup> makeGemShop() {
-    return nullptr;
-}
-
-engine::RefPtr<BasePopup> makeItemShop() {
-    return nullptr;
-}
+// The item shop opened on its hint items.
+constexpr int ITEM_SHOP_HINTS = 4;
 
 engine::RefPtr<engine::Sprite> piece(const char* path, float x, float y, engine::Node* parent) {
     auto sprite = ImageManager::getSprite(path);
@@ -186,16 +178,16 @@ void UserPanel::onProfileHandler() {
 void UserPanel::onLifeShopHandler() {
     UserInfo* user = UserInfo::getInstance();
     if (user->getLife() < user->getLifeMax()) {
-        showShop(makeLifeShop());
+        showShop(LifeBuyPopup::create(0, false));
     }
 }
 
 void UserPanel::onShopGoldHandler() {
-    showShop(makeGemShop());
+    showShop(GoldBuyPopup::create());
 }
 
 void UserPanel::onShopItemHandler() {
-    showShop(makeItemShop());
+    showShop(ItemBuyPopup::create(ITEM_SHOP_HINTS));
 }
 
 void UserPanel::showShop(engine::RefPtr<BasePopup> popup) {

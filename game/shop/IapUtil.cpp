@@ -171,9 +171,14 @@ void IapUtil::inappCheck() {
 
 void IapUtil::sendVerification(const std::vector<std::string>& fields, const std::string& code,
                                bool restore, bool current) {
-    GameManager::getInstance()->showProgress(false);
     Sent sent{false, current, joinRecord(fields)};
     storePendingRecord(sent.record);
+    // A sale the store hands over before the player has connected waits for the replay
+    // that follows the connection.
+    if (!current && NetworkHandler::getInstance()->getSessionKey().empty()) {
+        return;
+    }
+    GameManager::getInstance()->showProgress(false);
     ServerCommand::StorePurchase purchase;
     purchase.productCode = code;
     purchase.paymentId = fields[0];

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "DataFolder.h"
 #include "DesktopHost.h"
@@ -164,7 +165,8 @@ int DesktopApp::run() {
     GameConfig::m_CaFile = settings.caFile;
 
     std::vector<ScriptCommand> script;
-    if (!_cl.scriptFile.empty()) {
+    const bool scriptFromInput = _cl.scriptFile == ScriptCommand::STANDARD_STREAM;
+    if (!_cl.scriptFile.empty() && !scriptFromInput) {
         bool ok = false;
         std::string text = DataFolder::readSmallFile(_cl.scriptFile, MAX_SCRIPT_BYTES, ok);
         std::string error;
@@ -223,7 +225,8 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.scriptFile.empty()) {
-        ScriptRunner runner(*driver, std::move(script));
+        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, std::cin)
+                                              : ScriptRunner(*driver, std::move(script));
         code = runner.run();
         if (code != 0) {
             say("script " + _cl.scriptFile + ": " + runner.getError());

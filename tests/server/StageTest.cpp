@@ -188,6 +188,37 @@ TEST(StageTest, HintsAreSpentOnlyFromAnOpenPlay) {
     EXPECT_EQ(use(playIdx, "4").status(), 200);  // the play is over
 }
 
+TEST(StageTest, ANumberedHintIsChargedOncePerPlayAndOrder) {
+    ServerHarness harness;
+    TestClient c = harness.player("device-n");
+    ASSERT_EQ(c.call("postItemUnlock").intOf("hint"), 3);
+    const std::string first = startStage(c, 1).textOf("playidx");
+    const auto use = [&](const std::string& play, const std::string& order) {
+        return c.call("stage/postStageUseItem",
+                      {{"playidx", play}, {"item", "4"}, {"order", order}});
+    };
+    struct Case {
+        std::string order;
+        int status;
+        int hint;
+    };
+    const std::vector<Case> cases = {
+        {"1", 0, 2},   {"1", 0, 2},  // a repeat of hint 1 costs nothing
+        {"2", 0, 1},   {"1", 0, 1},  // nor does an older one
+        {"0", 0, 0},                 // not a number the game gives: charged
+        {"3", 200, 0},               // none left
+    };
+    for (const Case& k : cases) {
+        const TestClient::Reply r = use(first, k.order);
+        EXPECT_EQ(r.status(), k.status) << k.order;
+        EXPECT_EQ(r.intOf("hint"), k.hint) << k.order;
+    }
+    // The numbers are the play's own: hint 1 of a new play is a new hint (refused, none left).
+    const std::string second = startStage(c, 1).textOf("playidx");
+    ASSERT_NE(second, first);
+    EXPECT_EQ(use(second, "1").status(), 200);
+}
+
 TEST(StageTest, CitiesFinishLandmarksOpenAndTicketsLeadOn) {
     ServerHarness harness;
     TestClient c = harness.player("device-t");

@@ -7,7 +7,9 @@
 #include "app/GameConfig.h"
 #include "app/SoundManager.h"
 #include "data/UserInfo.h"
+#include "net/NetworkHandler.h"
 #include "popups/stage/StageEconomy.h"
+#include "stage/StageInfo.h"
 #include "text/LanguageManager.h"
 
 namespace {
@@ -144,6 +146,25 @@ void StagePopupTest::setProfile(const std::string& json) {
     doc.Parse(json.c_str());
     ASSERT_TRUE(doc.IsObject()) << json;
     UserInfo::getInstance()->setUserinfoAll(doc);
+}
+
+void StagePopupTest::loadStage(int stage, const std::string& playIdx,
+                               const std::vector<float>& findTimes) {
+    GameManager* gm = GameManager::getInstance();
+    gm->stageLoading(stage, false);
+    NetworkHandler::getInstance()->reset();
+    rapidjson::Document answer;
+    answer.Parse((R"({"packet_status":0,"playidx":")" + playIdx + "\"}").c_str());
+    gm->onStageLoadCompleted(true, answer);
+    StageInfo* info = gm->getStageInfo();
+    ASSERT_NE(info, nullptr);
+    info->step = StageInfo::STEP_COUNT;
+    info->items.clear();
+    info->findTimes = findTimes;
+    scene = engine::Scene::create();
+    gm->changeScene(scene, SCENE_EPISODE);
+    wait(0.1f);
+    NetworkHandler::getInstance()->reset();
 }
 
 void StagePopupTest::tapNode(engine::Node* node) {

@@ -58,6 +58,9 @@ TEST_F(LandmarkClockTest, WarnsEverySecondUnderFifteenAndMissesCostFiveSecondsWi
     EXPECT_EQ(*outs, 1);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
     EXPECT_FALSE(clockPanel()->isTicking());
+    // Half a second later the time-over popup offers one more chance.
+    runner->stepSeconds(0.6f);
+    EXPECT_EQ(GameManager::getInstance()->getPopupTags().size(), 1u);
 }
 
 TEST_F(LandmarkClockTest, OneMoreChanceRestartsAFullClockAndIsReported) {

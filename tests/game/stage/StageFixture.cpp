@@ -80,6 +80,9 @@ void StageTest::writeSheet(int stageNumber, bool landmark, const std::vector<std
     const fs::path sheet = root / StageFiles::patchSheet(1, stageNumber, landmark);
     const std::string texture = sheet.stem().string() + ".png";
     writePatch(sheet.parent_path() / texture);
+    for (int step = 1; step <= (landmark ? 1 : 5); ++step) {
+        addPicture(StageFiles::stepPicture(1, stageNumber, step, landmark), 500, 500);
+    }
     std::ofstream out(sheet);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
            "<key>frames</key>\n<dict>\n";

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/Types.h"
+
+class RichTextBox;
+
+// Texts the travel screens share.
+class TravelText {
+  public:
+    // The text of `code` split at "%s" with the city's name between the pieces in its own
+    // colour; with fewer than two pieces the name comes first.
+    static void pushWithName(RichTextBox* box, const std::string& code, const std::string& name,
+                             const engine::Color3B& nameColour, int fontSize);
+    // The landmark's name in the player's language, else English, else `fallback`.
+    static std::string landmarkName(int landmark, const std::string& fallback);
+    // "<game server>etc/opengraph/<page>.php?<query>&locale=<language>&v=1".
+    static std::string sharePage(const std::string& page, const std::string& query);
+};
