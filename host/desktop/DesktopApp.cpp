@@ -1,9 +1,10 @@
 #include "DesktopApp.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "DataFolder.h"
 #include "DesktopHost.h"
@@ -225,7 +226,7 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.scriptFile.empty()) {
-        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, std::cin)
+        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, STDIN_FILENO)
                                               : ScriptRunner(*driver, std::move(script));
         code = runner.run();
         if (code != 0) {
