@@ -130,8 +130,7 @@ void IapUtil::onInappCallback(int code, const std::string& json) {
         case CODE_PURCHASED:
         case CODE_RESTORED: {
             rapidjson::Document report;
-            report.Parse(json.c_str(), json.size());
-            if (report.HasParseError() || !report.IsObject()) {
+            if (!JsonUtil::parse(report, json) || !report.IsObject()) {
                 // Paid or not, nothing usable came: the player must be able to go on.
                 fail();
                 return;

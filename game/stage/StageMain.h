@@ -30,7 +30,6 @@ class StageMain : public BaseLayer {
     static constexpr float NEXT_STEP_DELAY = 2.f;
     static constexpr float SPARKLE_INTERVAL = 0.05f;
     static constexpr int LOCK_FLASHES = 5;
-    // The time-over popup's kind.
     // The item kind the one more chance is reported as.
     static constexpr int ITEM_ONE_MORE = 10;
 
