@@ -63,7 +63,8 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config
         version = "0006";
     }
     _services.reset(new ServerServices{*_db, std::move(verifier), rng, version,
-                                       config.sessionTtlSeconds, config.startProgress});
+                                       config.sessionTtlSeconds, config.startProgress,
+                                       config.adSeconds});
     SessionCommands::registerIn(_table);
     StageCommands::registerIn(_table);
     TravelCommands::registerIn(_table);

@@ -26,6 +26,12 @@ struct GameRules {
     static constexpr int kAdGemsMax = 15;
     static constexpr int kAdIdxLifetimeSeconds = 3600;
     static constexpr int kAdChancesPerPlay = 3;
+    // Hints a play can number; larger order numbers are not numbered at all.
+    static constexpr int kMaxHintOrder = 1000;
+    // The game offers the free-gift video only after five minutes without one; the server
+    // pays it no more often. Every paid video counts toward one cap per day.
+    static constexpr int kFreeGiftAdCooldownSeconds = 300;
+    static constexpr int kAdRewardsPerDay = 20;
 
     static constexpr int kWelcomeBackAbsenceSeconds = 7 * 86400;
     static constexpr int kWelcomeBackGems = 50;
@@ -41,6 +47,8 @@ struct GameRules {
     static constexpr double kMinSecondsPerFind = 0.5;
     static constexpr double kMinSecondsPerStepChange = 1.0;
     static constexpr double kMaxPlaySeconds = 3600.0;
+    // Five finds at the fastest pace, less the second a whole-second clock may lose.
+    static constexpr int kMinLandmarkSeconds = 2;
 
     // Stars for a number of finds: 17, 21 and 25 give one, two and three.
     static constexpr int starsForFinds(int finds) {

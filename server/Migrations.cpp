@@ -179,7 +179,25 @@ CREATE TABLE request_answers (
 CREATE INDEX request_answers_by_age ON request_answers(player_id, at);
 )sql";
 
-constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4};
+// Version 5: the hints a play has paid for, by the order the game numbers them in.
+constexpr const char* kVersion5 = R"sql(
+ALTER TABLE plays ADD COLUMN hints_used INTEGER NOT NULL DEFAULT 0;
+)sql";
+
+// Version 6: the newest signed login per social id, and the accounts each device opened.
+constexpr const char* kVersion6 = R"sql(
+CREATE TABLE social_logins (
+    social_id TEXT PRIMARY KEY,
+    issued_at INTEGER NOT NULL
+);
+CREATE TABLE new_accounts (
+    device_id TEXT NOT NULL,
+    created_at INTEGER NOT NULL
+);
+CREATE INDEX new_accounts_by_device ON new_accounts(device_id, created_at);
+)sql";
+
+constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5, kVersion6};
 constexpr int kLatest = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace server {
 namespace {
 
 constexpr const char* kColumns =
-    "id, player_id, stage, game_type, completed_at IS NOT NULL, answer, ad_chances";
+    "id, player_id, stage, game_type, completed_at IS NOT NULL, answer, ad_chances, hints_used, "
+    "started_at";
 
 PlayStore::Play readPlay(const Statement& st) {
     PlayStore::Play p;
@@ -18,6 +19,8 @@ PlayStore::Play readPlay(const Statement& st) {
     p.completed = st.intAt(4) != 0;
     p.answer = st.textAt(5);
     p.adChances = st.intAt(6);
+    p.hintsUsed = st.intAt(7);
+    p.startedAt = st.int64At(8);
     return p;
 }
 
@@ -76,6 +79,12 @@ void PlayStore::complete(Database& db, std::int64_t playId, const Completion& c,
 void PlayStore::addAdChance(Database& db, std::int64_t playId) {
     Statement st(db, "UPDATE plays SET ad_chances = ad_chances + 1 WHERE id = ?");
     st.bind(1, playId);
+    st.run();
+}
+
+void PlayStore::setHintsUsed(Database& db, std::int64_t playId, int order) {
+    Statement st(db, "UPDATE plays SET hints_used = ? WHERE id = ?");
+    st.bind(1, order).bind(2, playId);
     st.run();
 }
 

@@ -19,6 +19,9 @@ class PlayStore {
         bool completed = false;
         std::string answer;  // the completion's answer, kept for repeats
         int adChances = 0;
+        // The order number of the last hint paid for in this play.
+        int hintsUsed = 0;
+        std::int64_t startedAt = 0;  // the server's clock when the play was opened
     };
     struct Completion {
         int bestScore = 0;
@@ -37,6 +40,7 @@ class PlayStore {
                                       bool openOnly);
     static void complete(Database& db, std::int64_t playId, const Completion& c, std::int64_t now);
     static void addAdChance(Database& db, std::int64_t playId);
+    static void setHintsUsed(Database& db, std::int64_t playId, int order);
 };
 
 }  // namespace server

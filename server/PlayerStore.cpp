@@ -174,7 +174,8 @@ void PlayerStore::spendLives(Player& p, int count, std::int64_t now) {
 }
 
 void PlayerStore::addLives(Player& p, int count, std::int64_t now) {
-    p.life += count;
+    // Never above the maximum, whatever granted them: the refill stops there too.
+    p.life = std::max(p.life, std::min(p.life + count, p.lifeMax));
     if (p.life >= p.lifeMax) {
         p.lifeTime = now;
     }

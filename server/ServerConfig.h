@@ -31,6 +31,8 @@ struct ServerConfig {
     // Where share pages point for pictures; empty uses this server's own address.
     std::string publicBaseUrl;
     int sessionTtlSeconds = 1800;
+    // The length of a rewarded video: its reward is paid no sooner after its play.
+    int adSeconds = 5;
     // Every commit synced to the disk (purchases and grants survive power loss); off only to
     // measure what that costs.
     bool fullSync = true;

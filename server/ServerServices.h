@@ -18,6 +18,7 @@ struct ServerServices {
     std::string resourceVersion;
     int sessionTtlSeconds = 1800;
     StartProgress startProgress;
+    int adSeconds = 5;
 };
 
 }  // namespace server

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/AccountGuard.h"
 #include "server/GameRules.h"
 #include "server/GiftStore.h"
 #include "server/PlayerStore.h"
@@ -45,18 +46,26 @@ void SessionCommands::registerIn(CommandTable& table) {
 void SessionCommands::connect(CommandContext& ctx) {
     Database& db = ctx.db();
     const std::string deviceId = TextRules::field(ctx.text("deviceid"), kFieldBytes);
-    const std::string userId = TextRules::field(ctx.text("userid"), kFieldBytes);
-    if (deviceId.empty() && userId.empty()) {
+    // A social id alone opens nothing: it is public, and would hand over its account.
+    std::string userId = TextRules::field(ctx.text("userid"), kFieldBytes);
+    if (!AccountGuard::verifiedSocialId(ctx, userId, deviceId, ctx.text("identity"))) {
+        userId.clear();
+    }
+    if (deviceId.empty()) {
         ctx.status(CommandContext::kBadRequest);
         return;
     }
-    // A social account finds its player on any device; a device without one keeps its own.
+    // A social account finds its player on any device; a device without one keeps its own,
+    // which a first social login on it takes over.
     std::optional<std::int64_t> id;
     if (!userId.empty()) {
         id = PlayerStore::findBySocialId(db, userId);
     }
-    if (!id && !deviceId.empty()) {
+    if (!id) {
         id = PlayerStore::findByDeviceId(db, deviceId);
+        if (id && !userId.empty() && !PlayerStore::load(db, *id, ctx.now)->socialId.empty()) {
+            id.reset();  // the device's player belongs to another social account
+        }
     }
     Player player;
     if (id) {
@@ -65,9 +74,14 @@ void SessionCommands::connect(CommandContext& ctx) {
             GiftStore::offerWelcomeGift(db, player.id, GameRules::kWelcomeBackGems, ctx.now);
         }
     } else {
+        if (!AccountGuard::mayOpenAccount(ctx, deviceId)) {
+            ctx.status(CommandContext::kRefused);
+            return;
+        }
         player.deviceId = deviceId;
         PlayerStore::create(db, player, ctx.now);
         ctx.services.startProgress.applyTo(db, player);
+        AccountGuard::accountOpened(ctx, deviceId);
     }
     if (!userId.empty()) {
         player.socialId = userId;

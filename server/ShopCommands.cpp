@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/StoreReceipt.h"
+#include "server/Calendar.h"
 #include "server/Catalogue.h"
 #include "server/GameRules.h"
 #include "server/PlayerStore.h"
@@ -65,6 +66,25 @@ void recordPurchase(CommandContext& ctx, const std::string& paymentId, const Pro
         .bind(4, withGems ? 1 : 0)
         .bind(5, ctx.now);
     st.run();
+}
+
+// A video pays only once it could have been watched to its end, not sooner after the last
+// paid one of its kind than the game offers another, and within the day's cap.
+bool adMayPay(CommandContext& ctx, int type, std::int64_t playedAt) {
+    if (ctx.now - playedAt < ctx.services.adSeconds) {
+        return false;
+    }
+    Statement paid(ctx.db(),
+                   "SELECT COUNT(CASE WHEN rewarded_at >= ? THEN 1 END), "
+                   "COALESCE(MAX(CASE WHEN ad_type = ? THEN rewarded_at END), 0) "
+                   "FROM ad_plays WHERE player_id = ? AND rewarded_at IS NOT NULL");
+    paid.bind(1, Calendar::dayOf(ctx.now) * 86400).bind(2, type).bind(3, ctx.me().id);
+    if (!paid.step() || paid.intAt(0) >= GameRules::kAdRewardsPerDay) {
+        return false;
+    }
+    const std::int64_t lastOfKind = paid.int64At(1);
+    const int cooldown = type == kFreeGiftAd ? GameRules::kFreeGiftAdCooldownSeconds : 0;
+    return lastOfKind == 0 || ctx.now - lastOfKind >= cooldown;
 }
 
 }  // namespace
@@ -179,7 +199,8 @@ void ShopCommands::postAdReward(CommandContext& ctx) {
                      "AND player_id = ?");
         st.bind(1, *adIdx).bind(2, me.id);
         usable = st.step() && st.int64At(0) == *type &&
-                 ctx.now - st.int64At(1) <= GameRules::kAdIdxLifetimeSeconds && st.intAt(2) != 0;
+                 ctx.now - st.int64At(1) <= GameRules::kAdIdxLifetimeSeconds && st.intAt(2) != 0 &&
+                 adMayPay(ctx, static_cast<int>(*type), st.int64At(1));
     }
     // Each "adidx" rewards once; a used, foreign or stale one gets no reward keys.
     if (!usable) {

@@ -33,6 +33,19 @@ rapidjson::Value userStage(CommandContext& ctx, const ProgressStore::Record& r) 
     return value;
 }
 
+// A play is booked as played only when the server saw at least its own length pass since it
+// opened the play: a forged list posted at once earns nothing and is never an opponent.
+bool playFitsClock(const CommandContext& ctx, const PlayStore::Play& play,
+                   const TimelistCheck::Result& check) {
+    return TimelistCheck::fitsClock(check, TimelistCheck::parseNumber(ctx.text("playtime")),
+                                    ctx.now - play.startedAt);
+}
+
+// Five finds take a person a moment; a landmark completion sooner than that was not played.
+bool landmarkFitsClock(const CommandContext& ctx, const PlayStore::Play& play) {
+    return ctx.now - play.startedAt >= GameRules::kMinLandmarkSeconds;
+}
+
 }  // namespace
 
 void StageCommands::registerIn(CommandTable& table) {
@@ -149,8 +162,8 @@ void StageCommands::postStageCompleted(CommandContext& ctx) {
         ctx.text("timelist"), claimed, TimelistCheck::parseNumber(ctx.text("playtime")));
 
     PlayStore::Completion done;
-    done.plausible = check.plausible;
-    if (check.plausible) {
+    done.plausible = check.plausible && playFitsClock(ctx, *play, check);
+    if (done.plausible) {
         done.bestScore = claimed;
         done.star = GameRules::starsForFinds(claimed);
         done.points = claimed + done.star * GameRules::kBonusPointsPerStar;
@@ -208,8 +221,8 @@ void StageCommands::completeLandmark(CommandContext& ctx) {
         return;
     }
     const std::optional<std::int64_t> finds = ctx.number("bestscore");
-    const bool built =
-        finds && *finds >= GameRules::kLandmarkFinds && *finds <= GameRules::kFindsPerStage;
+    const bool built = finds && *finds >= GameRules::kLandmarkFinds &&
+                       *finds <= GameRules::kFindsPerStage && landmarkFitsClock(ctx, *play);
     PlayStore::Completion done;
     done.plausible = built;
     done.bestScore = built ? static_cast<int>(*finds) : 0;
@@ -235,12 +248,24 @@ void StageCommands::postStageUseItem(CommandContext& ctx) {
         return;
     }
     if (item == kHintItem) {
+        // The game numbers the hints of a play; one it has paid for already is answered as
+        // it was, not charged again. Without a number every call is a new hint.
+        const std::optional<std::int64_t> order = ctx.number("order");
+        const bool numbered = order && *order >= 1 && *order <= GameRules::kMaxHintOrder;
+        if (numbered && *order <= play->hintsUsed) {
+            ctx.answer.set("hint", me.hint);
+            ctx.status(CommandContext::kOk);
+            return;
+        }
         if (me.hint <= 0) {
             ctx.answer.set("hint", me.hint);
             ctx.status(CommandContext::kRefused);
             return;
         }
         me.hint -= 1;
+        if (numbered) {
+            PlayStore::setHintsUsed(ctx.db(), play->id, static_cast<int>(*order));
+        }
         ctx.answer.set("hint", me.hint);
     }
     ctx.status(CommandContext::kOk);

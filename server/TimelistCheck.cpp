@@ -53,6 +53,17 @@ std::string TimelistCheck::format(const std::vector<double>& times) {
     return out;
 }
 
+bool TimelistCheck::fitsClock(const Result& result, std::optional<double> playTime,
+                              std::int64_t elapsedSeconds) {
+    // Both clocks count whole seconds, so each may be up to one second behind.
+    constexpr double kClockSlack = 2.0;
+    if (!playTime) {
+        return false;
+    }
+    const double allowed = static_cast<double>(elapsedSeconds) + kClockSlack;
+    return *playTime <= allowed && (result.times.empty() || result.times.back() <= allowed);
+}
+
 TimelistCheck::Result TimelistCheck::check(std::string_view timelist, int finds,
                                            std::optional<double> playTime) {
     Result result;

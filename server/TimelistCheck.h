@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ class TimelistCheck {
     // `finds` is the number of differences the play claims; `playTime` its length in whole
     // seconds, or empty when the client did not send a usable one.
     static Result check(std::string_view timelist, int finds, std::optional<double> playTime);
+    // Whether a play fits the server's own clock: its length was sent, and neither its length
+    // nor its last find is longer than the time the server saw pass since the play started.
+    static bool fitsClock(const Result& result, std::optional<double> playTime,
+                          std::int64_t elapsedSeconds);
     static std::string format(const std::vector<double>& times);
     // A strict decimal number ("12", "3.50"); empty for anything else.
     static std::optional<double> parseNumber(std::string_view text);

@@ -24,7 +24,9 @@ struct Scheduler::Update {
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() {
+    _queue->close();
+}
 
 void Scheduler::schedule(Callback callback, void* target, float interval, unsigned repeat,
                          float delay, bool paused, const std::string& key) {
@@ -148,22 +150,11 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::runOnMainThread(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(_queueMutex);
-    _queued.push_back(std::move(fn));
+    _queue->post(std::move(fn));
 }
 
 void Scheduler::runQueuedFunctions() {
-    {
-        std::lock_guard<std::mutex> lock(_queueMutex);
-        if (_queued.empty()) {
-            return;
-        }
-        _running.swap(_queued);
-    }
-    for (auto& fn : _running) {
-        fn();
-    }
-    _running.clear();
+    _queue->drain();
 }
 
 void Scheduler::purge() {

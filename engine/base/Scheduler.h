@@ -3,11 +3,12 @@
 #include <climits>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "engine/base/MainThreadQueue.h"
 
 namespace engine {
 
@@ -51,6 +52,8 @@ class Scheduler {
 
     // Queues fn to run on the main thread at the start of the next update. Thread-safe.
     void runOnMainThread(std::function<void()> fn);
+    // The queue behind runOnMainThread, for workers to hold instead of the scheduler.
+    const std::shared_ptr<MainThreadQueue>& getMainThreadQueue() const { return _queue; }
 
     void update(float dt);
 
@@ -70,9 +73,7 @@ class Scheduler {
     bool _needsPurge = false;
     float _timeScale = 1.f;
 
-    std::mutex _queueMutex;
-    std::vector<std::function<void()>> _queued;
-    std::vector<std::function<void()>> _running;
+    std::shared_ptr<MainThreadQueue> _queue = std::make_shared<MainThreadQueue>();
 };
 
 }  // namespace engine

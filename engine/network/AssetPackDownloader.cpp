@@ -8,6 +8,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/network/FileDownload.h"
 #include "engine/network/StagedFolder.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -68,9 +69,15 @@ struct AssetPackDownloader::Run {
     std::uint64_t maxPackBytes = 0;
     std::optional<std::string> recorded;
     std::weak_ptr<AssetPackDownloader*> alive;
+    // Reports go here, never through the director, which may be reset while this runs.
+    std::shared_ptr<MainThreadQueue> queue;
     std::atomic<bool>* cancel = nullptr;
     std::atomic<bool>* done = nullptr;
     std::uint64_t generation = 0;
+
+    void report(std::function<void(AssetPackDownloader*)> fn) const;
+    void finish(int code, std::string why) const;
+    void cancelled() const;
 };
 
 RefPtr<AssetPackDownloader> AssetPackDownloader::create(
@@ -153,91 +160,101 @@ bool AssetPackDownloader::checkUpdate() {
     run->maxPackBytes = _maxPackBytes;
     run->recorded = getRecordedVersion();
     run->alive = _alive;
+    run->queue = Director::getInstance()->getScheduler()->getMainThreadQueue();
     run->cancel = &_cancel;
     run->done = &_workerDone;
     run->generation = ++_generation;
     _running = true;
     _workerDone = false;
     _lastError.clear();
-    _thread = std::thread([this, run] { work(run); });
+    _thread = std::thread([run] { work(run); });
     return true;
 }
 
-void AssetPackDownloader::work(std::shared_ptr<Run> run) {
-    // Reports of a run that a newer one replaced are dropped.
-    auto report = [run](std::function<void(AssetPackDownloader*)> fn) {
-        std::weak_ptr<AssetPackDownloader*> alive = run->alive;
-        std::uint64_t generation = run->generation;
-        Director::getInstance()->getScheduler()->runOnMainThread([alive, generation, fn] {
-            auto self = alive.lock();
-            if (self && (*self)->_generation == generation) {
-                fn(*self);
-            }
-        });
-    };
-    // The last report: the run counts as over before it is queued, so its handler may start
-    // the next run at once.
-    auto finish = [&](int code, std::string why) {
-        *run->done = true;
-        report([code, why](AssetPackDownloader* self) {
-            self->_running = false;
-            self->_lastError = why;
-            if (code == 0) {
-                if (SuccessCallback cb = self->_onSuccess) {
-                    cb();
-                }
-            } else if (ErrorCallback cb = self->_onError) {
-                cb(code);
-            }
-        });
-    };
-    auto cancelled = [&] {
-        *run->done = true;
-        report([](AssetPackDownloader* self) { self->_running = false; });
-    };
+// Reports of a run that a newer one replaced are dropped.
+void AssetPackDownloader::Run::report(std::function<void(AssetPackDownloader*)> fn) const {
+    std::weak_ptr<AssetPackDownloader*> owner = alive;
+    std::uint64_t gen = generation;
+    queue->post([owner, gen, fn] {
+        auto self = owner.lock();
+        if (self && (*self)->_generation == gen) {
+            fn(*self);
+        }
+    });
+}
 
+// The last report: the run counts as over before it is queued, so its handler may start the
+// next run at once.
+void AssetPackDownloader::Run::finish(int code, std::string why) const {
+    *done = true;
+    report([code, why](AssetPackDownloader* self) {
+        self->_running = false;
+        self->_lastError = why;
+        if (code == 0) {
+            if (SuccessCallback cb = self->_onSuccess) {
+                cb();
+            }
+        } else if (ErrorCallback cb = self->_onError) {
+            cb(code);
+        }
+    });
+}
+
+void AssetPackDownloader::Run::cancelled() const {
+    *done = true;
+    report([](AssetPackDownloader* self) { self->_running = false; });
+}
+
+void AssetPackDownloader::work(std::shared_ptr<Run> run) {
     StorageClaim claim(run->storage.string());
     if (!claim.held()) {
-        finish(CREATE_FILE, "another download is using " + run->storage.string());
+        run->finish(CREATE_FILE, "another download is using " + run->storage.string());
         return;
     }
+    std::optional<std::string> version = fetchVersion(*run);
+    if (version && fetchPack(*run, *version) && install(*run) && record(*run, *version)) {
+        run->finish(0, {});
+    }
+}
 
-    std::string text;
-    std::string why;
-    FileDownload::Status status = FileDownload::fetchText(
-        run->versionUrl, run->options, MAX_VERSION_BYTES, run->cancel, text, why);
+std::optional<std::string> AssetPackDownloader::fetchVersion(const Run& run) {
+    std::string text, why;
+    FileDownload::Status status = FileDownload::fetchText(run.versionUrl, run.options,
+                                                          MAX_VERSION_BYTES, run.cancel, text, why);
     if (status == FileDownload::Status::CANCELLED) {
-        cancelled();
-        return;
+        run.cancelled();
+        return std::nullopt;
     }
     if (status != FileDownload::Status::OK) {
-        finish(NETWORK, "version file: " + why);
-        return;
+        run.finish(NETWORK, "version file: " + why);
+        return std::nullopt;
     }
-    const std::string version = trim(text);
-    if (run->recorded && *run->recorded == version) {
-        finish(NO_NEW_VERSION, "version " + version + " is installed");
-        return;
+    std::string version = trim(text);
+    if (run.recorded && *run.recorded == version) {
+        run.finish(NO_NEW_VERSION, "version " + version + " is installed");
+        return std::nullopt;
     }
+    return version;
+}
 
+bool AssetPackDownloader::fetchPack(const Run& run, const std::string& version) {
     std::error_code ec;
-    fs::create_directories(run->storage.parent_path(), ec);
+    fs::create_directories(run.storage.parent_path(), ec);
     if (ec) {
-        finish(CREATE_FILE, "cannot create " + run->storage.parent_path().string());
-        return;
+        run.finish(CREATE_FILE, "cannot create " + run.storage.parent_path().string());
+        return false;
     }
-
     int lastPercent = -1;
-    FileDownload download(run->packUrl, run->packFile, run->packUrl + "\n" + version, run->options,
-                          run->maxPackBytes, run->cancel);
-    status = download.run([&](std::uint64_t now, std::uint64_t total) {
+    FileDownload download(run.packUrl, run.packFile, run.packUrl + "\n" + version, run.options,
+                          run.maxPackBytes, run.cancel);
+    FileDownload::Status status = download.run([&](std::uint64_t now, std::uint64_t total) {
         if (total == 0) {
             return;
         }
         int percent = static_cast<int>(std::min<std::uint64_t>(100, now * 100 / total));
         if (percent > lastPercent) {
             lastPercent = percent;
-            report([percent](AssetPackDownloader* self) {
+            run.report([percent](AssetPackDownloader* self) {
                 if (ProgressCallback cb = self->_onProgress) {
                     cb(percent);
                 }
@@ -248,67 +265,62 @@ void AssetPackDownloader::work(std::shared_ptr<Run> run) {
         case FileDownload::Status::OK:
             break;
         case FileDownload::Status::CANCELLED:
-            cancelled();
-            return;
+            run.cancelled();
+            return false;
         case FileDownload::Status::FILE_ERROR:
-            finish(CREATE_FILE, "pack: " + download.getError());
-            return;
+            run.finish(CREATE_FILE, "pack: " + download.getError());
+            return false;
         default:
-            finish(NETWORK, "pack: " + download.getError());
-            return;
+            run.finish(NETWORK, "pack: " + download.getError());
+            return false;
     }
     if (lastPercent < 100) {
-        report([](AssetPackDownloader* self) {
+        run.report([](AssetPackDownloader* self) {
             if (ProgressCallback cb = self->_onProgress) {
                 cb(100);
             }
         });
     }
+    return true;
+}
 
-    StagedFolder staged(run->storage);
+// Unpacks beside the folder and puts the result in place in one step. The pack file goes
+// either way: one that cannot be unpacked is fetched anew next time.
+bool AssetPackDownloader::install(const Run& run) {
+    std::string why;
+    StagedFolder staged(run.storage);
     if (!staged.prepare(why)) {
-        FileDownload::discard(run->packFile);
-        finish(CREATE_FILE, why);
-        return;
+        FileDownload::discard(run.packFile);
+        run.finish(CREATE_FILE, why);
+        return false;
     }
     ZipExtractor::Result unpacked =
-        ZipExtractor::extract(run->packFile, staged.getPath(), run->limits, run->cancel);
+        ZipExtractor::extract(run.packFile, staged.getPath(), run.limits, run.cancel);
     if (unpacked.status == ZipExtractor::Status::CANCELLED) {
-        cancelled();
-        return;
+        run.cancelled();
+        return false;
     }
     if (unpacked.status != ZipExtractor::Status::OK) {
-        // A pack that cannot be unpacked is fetched anew next time.
-        FileDownload::discard(run->packFile);
-        finish(unpacked.status == ZipExtractor::Status::IO_ERROR ? CREATE_FILE : UNCOMPRESS,
-               "unpack: " + unpacked.detail);
-        return;
+        FileDownload::discard(run.packFile);
+        run.finish(unpacked.status == ZipExtractor::Status::IO_ERROR ? CREATE_FILE : UNCOMPRESS,
+                   "unpack: " + unpacked.detail);
+        return false;
     }
-    if (!staged.commit(why)) {
-        FileDownload::discard(run->packFile);
-        finish(CREATE_FILE, why);
-        return;
+    bool committed = staged.commit(why);
+    FileDownload::discard(run.packFile);
+    if (!committed) {
+        run.finish(CREATE_FILE, why);
+        return false;
     }
-    FileDownload::discard(run->packFile);
+    return true;
+}
 
-    fs::path record = run->recordFile;
-    fs::path temp = record;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << version;
-        out.flush();
-        if (!out) {
-            finish(CREATE_FILE, "cannot write " + temp.string());
-            return;
-        }
+bool AssetPackDownloader::record(const Run& run, const std::string& version) {
+    if (!FileUtils::writeAtomically(version.data(), version.size(), run.recordFile.string())) {
+        run.finish(CREATE_FILE, "cannot write " + run.recordFile.string());
+        return false;
     }
-    fs::rename(temp, record, ec);
-    if (ec) {
-        finish(CREATE_FILE, "cannot write " + record.string());
-        return;
-    }
-    finish(0, {});
+    return true;
 }
 
 }  // namespace engine

@@ -71,7 +71,12 @@ class AssetPackDownloader : public Ref {
   private:
     struct Run;
 
-    void work(std::shared_ptr<Run> run);
+    // The run on its thread, step by step; a step that fails reports and returns false.
+    static void work(std::shared_ptr<Run> run);
+    static std::optional<std::string> fetchVersion(const Run& run);
+    static bool fetchPack(const Run& run, const std::string& version);
+    static bool install(const Run& run);
+    static bool record(const Run& run, const std::string& version);
     void stop();
     std::filesystem::path sibling(const char* suffix) const;
 

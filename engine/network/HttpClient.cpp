@@ -38,13 +38,26 @@ void HttpClient::send(HttpRequest* request) {
     if (!_worker) {
         std::weak_ptr<HttpClient*> alive = _alive;
         _worker = std::make_unique<HttpWorker>([alive](HttpResult&& result) {
+            std::shared_ptr<MainThreadQueue> queue = std::move(result.replyTo);
+            if (!queue) {
+                return;
+            }
             auto shared = std::make_shared<HttpResult>(std::move(result));
-            Director::getInstance()->getScheduler()->runOnMainThread([alive, shared] {
+            queue->post([alive, shared] {
                 if (auto client = alive.lock()) {
                     (*client)->deliver(*shared);
                 }
             });
         });
+    }
+    const auto& queue = Director::getInstance()->getScheduler()->getMainThreadQueue();
+    if (queue != _replyTo) {
+        // Answers for an earlier director can no longer arrive: stop their transfers.
+        for (const auto& [id, pending] : _pending) {
+            _worker->cancel(id);
+        }
+        _pending.clear();
+        _replyTo = queue;
     }
     HttpJob job;
     job.id = _nextId++;
@@ -61,6 +74,7 @@ void HttpClient::send(HttpRequest* request) {
     job.options.totalTimeoutSeconds = _transferTimeout;
     job.options.extraCaFile = _caFile;
     job.maxResponseBytes = _maxResponseBytes;
+    job.replyTo = _replyTo;
     _pending.emplace(job.id, request);
     _worker->submit(std::move(job));
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/MainThreadQueue.h"
 #include "engine/base/Ref.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -69,6 +70,8 @@ class HttpClient {
     // Expires with the client, so answers already queued for the main thread are dropped.
     std::shared_ptr<HttpClient*> _alive;
     std::uint64_t _nextId = 1;
+    // The main-thread queue the pending requests answer to.
+    std::shared_ptr<MainThreadQueue> _replyTo;
     int _connectTimeout = DEFAULT_TIMEOUT;
     int _readTimeout = DEFAULT_TIMEOUT;
     int _transferTimeout = DEFAULT_TRANSFER_TIMEOUT;

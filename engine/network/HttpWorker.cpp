@@ -68,6 +68,7 @@ void HttpWorker::submit(HttpJob job) {
     if (!_multi) {
         HttpResult result;
         result.id = job.id;
+        result.replyTo = job.replyTo;
         result.error = "the network layer could not start";
         _done(std::move(result));
         return;
@@ -97,6 +98,7 @@ void HttpWorker::start(HttpJob&& job) {
     if (!t->handle.setUp(t->job.url, t->job.options)) {
         HttpResult result;
         result.id = t->job.id;
+        result.replyTo = t->job.replyTo;
         result.error = "the request could not be set up";
         _done(std::move(result));
         return;
@@ -124,6 +126,7 @@ void HttpWorker::start(HttpJob&& job) {
     if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
         HttpResult result;
         result.id = t->job.id;
+        result.replyTo = t->job.replyTo;
         result.error = "the request could not be queued";
         _done(std::move(result));
         return;
@@ -143,6 +146,7 @@ void HttpWorker::finish(void* easy, int code) {
     auto result_code = static_cast<CURLcode>(code);
     HttpResult result;
     result.id = t->job.id;
+    result.replyTo = t->job.replyTo;
     result.code = t->handle.getResponseCode();
     result.transferOk = result_code == CURLE_OK;
     if (t->tooLarge) {

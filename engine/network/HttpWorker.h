@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/MainThreadQueue.h"
 #include "engine/network/TransferOptions.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ struct HttpJob {
     std::vector<std::string> headers;
     TransferOptions options;
     std::size_t maxResponseBytes = 0;
+    // Where the answer goes: the main thread's queue as it was when the job was sent.
+    std::shared_ptr<MainThreadQueue> replyTo;
 };
 
 struct HttpResult {
@@ -34,6 +37,7 @@ struct HttpResult {
     std::vector<char> body;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string error;
+    std::shared_ptr<MainThreadQueue> replyTo;
 };
 
 // One background thread running every transfer through libcurl's multi interface. `done`

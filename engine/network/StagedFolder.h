@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -20,14 +21,20 @@ class StagedFolder {
     const std::filesystem::path& getPath() const { return _staging; }
     const std::filesystem::path& getTarget() const { return _target; }
 
-    // Moves the staged content into the target: a rename when the target is missing or
-    // empty, else entry by entry, replacing what is there under the same names.
+    // Puts the staged content in place of the target in one step: a rename when the target
+    // is missing or empty; else the target's other entries are linked into the staged tree
+    // and the two folders are exchanged, so entries under the same names are replaced and
+    // the rest kept, and no reader ever sees a mix.
     bool commit(std::string& error);
 
     // "<dir>/<name>" for a target folder path that may end with a separator.
     static std::filesystem::path normalise(const std::filesystem::path& folder);
 
   private:
+    static bool linkMissing(const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::error_code& ec);
+    bool exchange(std::error_code& ec);
+
     std::filesystem::path _target;
     std::filesystem::path _staging;
     bool _prepared = false;

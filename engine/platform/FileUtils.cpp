@@ -253,8 +253,7 @@ bool FileUtils::isTemporaryFileOf(const std::string& name, const std::string& fi
     return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool FileUtils::writeAtomically(const char* data, std::size_t size,
-                                const std::string& filePath) const {
+bool FileUtils::writeAtomically(const char* data, std::size_t size, const std::string& filePath) {
     if (filePath.empty() || filePath.back() == '/') {
         return false;
     }

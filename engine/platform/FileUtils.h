@@ -71,13 +71,14 @@ class FileUtils {
     // Writes every byte to the open descriptor, going on after short or interrupted writes;
     // false on the first real error. Safe from any thread.
     static bool writeAll(int fd, const char* data, std::size_t size);
+    // The atomic, durable write behind writeStringToFile; safe from any thread.
+    static bool writeAtomically(const char* data, std::size_t size, const std::string& filePath);
 
   private:
     FileUtils() = default;
 
     enum class Kind { Any, File, Directory };
     std::string resolve(const std::string& name, Kind kind) const;
-    bool writeAtomically(const char* data, std::size_t size, const std::string& filePath) const;
 
     std::vector<std::string> _searchPaths;
     std::string _writablePath;

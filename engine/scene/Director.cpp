@@ -23,6 +23,9 @@ void Director::reset() {
         return;
     }
     Director* d = s_instance;
+    // Work handed back by other threads is dropped from here on: nothing of a dying director
+    // runs it.
+    d->_scheduler->getMainThreadQueue()->close();
     // Scenes go first, while the services they unregister from still exist.
     d->_nextScene.reset();
     if (Scene* running = d->_runningScene.get()) {

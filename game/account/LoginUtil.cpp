@@ -39,6 +39,7 @@ void LoginUtil::onLoginCallback(bool, const std::string& json) {
         user->setUserId(JsonUtil::getStr(doc, "userid", ""));
         user->setPicture(JsonUtil::getStr(doc, "picture", ""));
         user->setName(JsonUtil::getStr(doc, "name", ""));
+        user->setIdentity(JsonUtil::getStr(doc, "identity", ""));
     }
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         EVENT_FACEBOOK_LOGINUPDATE);

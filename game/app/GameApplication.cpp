@@ -13,6 +13,7 @@
 #include "net/NetworkHandler.h"
 #include "shop/AdsUtil.h"
 #include "shop/IapUtil.h"
+#include "shop/ShopLinks.h"
 #include "text/LanguageManager.h"
 #include "text/TimerUtil.h"
 #include "ui/BaseLayer.h"
@@ -38,6 +39,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     LoginUtil::getInstance()->init();
     AdsUtil::getInstance()->init();
     IapUtil::getInstance()->init();
+    ShopLinks::install();
     GameCenterUtil::getInstance()->init();
     GameManager::getInstance()->changeScene(SCENE_SPLASH, 1, 1);
     return true;

@@ -75,6 +75,10 @@ class UserInfo {
     void setName(const std::string& n) { name = n; }
     const std::string& getEmail() const { return email; }
     void setEmail(const std::string& e) { email = e; }
+    // The host's signed statement of the social login; the server links the account only
+    // with it.
+    const std::string& getIdentity() const { return identity; }
+    void setIdentity(const std::string& token) { identity = token; }
     // The game-service player id sent to the server: the primary one when known.
     const std::string& getPlayerId() const {
         return playerIdPrimary.empty() ? playerIdSecondary : playerIdPrimary;
@@ -105,6 +109,11 @@ class UserInfo {
     int getOneMoreCount() const { return onemorecount; }
     int getOfferType() const { return offertype; }
     int getOfferSeconds() const { return offerseconds; }
+    // The first-purchase offer ends on the client the moment it is bought.
+    void setOffer(int type, int seconds) {
+        offertype = type;
+        offerseconds = seconds;
+    }
     int getWatchSeconds() const { return watchseconds; }
     void setWatchSeconds(int v) { watchseconds = v; }
     int getWeeklySeconds() const { return weeklyseconds; }
@@ -127,6 +136,7 @@ class UserInfo {
     std::string playerIdPrimary;
     std::string playerIdSecondary;
     std::string email;
+    std::string identity;
     int stage = 0;
     int coin = 0;
     int life = 0;

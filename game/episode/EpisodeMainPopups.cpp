@@ -3,8 +3,10 @@
 
 #include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
+#include "episode/OfferPanel.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/LifeBuyPopup.h"
 #include "travel/AllLandMark.h"
 #include "travel/CityMap.h"
 #include "travel/LandMarkReward.h"
@@ -19,8 +21,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeDailyStamp() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
+    return OfferPanel::createOfferPopup(offerType);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
@@ -63,8 +65,8 @@ engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
     return nullptr;
 }
 
-engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int, bool) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
+    return LifeBuyPopup::create(stage, flag);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeStageStart(int stage) {
@@ -76,7 +78,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkStage(int episode, int landma
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
-    return nullptr;
+    return OfferPanel::create();
 }
 
 engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {

@@ -125,7 +125,7 @@ void EpisodeMap::addMarkers(float cx, float cy, int e) {
             const int s = p.stage + GameConfig::STAGES_PER_EPISODE * (e - 1);
             if (auto block = StageBlock::create(s)) {
                 block->setPosition(at);
-                mapLayer->addChild(block, p.zOrder, p.stage);
+                mapLayer->addChild(block, p.zOrder, STAGE_TAG + p.stage);
             }
             if (s == EpisodeMain::m_UpdateStage && s == progress) {
                 path.push_back(at);
@@ -157,18 +157,24 @@ void EpisodeMap::addMarkers(float cx, float cy, int e) {
 
 void EpisodeMap::placePointer() {
     if (path.empty()) {
-        raiseMoveCompleted();
         return;
     }
     pointer = StagePointer::create(UserInfo::getInstance()->getUseridx());
-    if (!pointer) {
-        raiseMoveCompleted();
+    if (pointer) {
+        pointer->setPosition(path[0].x, path[0].y + POINTER_LIFT);
+        mapLayer->addChild(pointer, POINTER_Z);
+    }
+}
+
+void EpisodeMap::onEnter() {
+    engine::Node::onEnter();
+    if (started) {
         return;
     }
-    pointer->setPosition(path[0].x, path[0].y + POINTER_LIFT);
-    mapLayer->addChild(pointer, POINTER_Z);
-    if (path.size() == 1) {
-        raiseMoveCompleted();
+    started = true;
+    if (!pointer || path.size() < 2) {
+        // On the next frame: the scene that holds the map hears it only once it has entered.
+        scheduleOnce([this](float) { onMoveComplete(); }, 0.f, "move_completed");
         return;
     }
     std::vector<engine::RefPtr<engine::FiniteTimeAction>> steps;
@@ -205,7 +211,10 @@ void EpisodeMap::showCityState(float cx, float cy) {
         }
         return;
     }
-    if (episode != user->getLastEpisode() || record->getStatus() != STATUS_FINISHED) {
+    // A ticket bought on an earlier visit still needs the airport to depart from.
+    const int status = record->getStatus();
+    if (episode != user->getLastEpisode() ||
+        (status != STATUS_FINISHED && status != STATUS_TICKET)) {
         return;
     }
     if (!EpisodeMain::m_EpisodeCompleted) {

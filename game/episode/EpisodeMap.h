@@ -23,11 +23,15 @@ class EpisodeMap : public engine::Node {
     static constexpr int AIRPORT_Z = 21;
     static constexpr float HOP_TIME = 0.4f;
     static constexpr float HOP_DELAY = 0.5f;
-    // Markers are tagged by kind: stage s of the city as s, landmark L as LANDMARK_TAG + L.
+    // Markers are tagged by kind: stage s of the city (1..20) as STAGE_TAG + s, landmark L as
+    // LANDMARK_TAG + L.
+    static constexpr int STAGE_TAG = 100;
     static constexpr int LANDMARK_TAG = 10000;
 
     static engine::RefPtr<EpisodeMap> create();
     bool init() override;
+    // Starts the pointer's walk, or reports it in place.
+    void onEnter() override;
     std::string getClassName() const override { return "EpisodeMap"; }
 
     // Airport and departure.
@@ -58,4 +62,5 @@ class EpisodeMap : public engine::Node {
     engine::RefPtr<StagePointer> pointer;
     std::vector<engine::Vec2> path;
     int episode = 0;
+    bool started = false;
 };

@@ -12,6 +12,9 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "episode/PlayerPhoto.h"
+#include "shop/GoldBuyPopup.h"
+#include "shop/ItemBuyPopup.h"
+#include "shop/LifeBuyPopup.h"
 #include "text/StringUtil.h"
 #include "ui/BasePopup.h"
 #include "ui/ImageManager.h"
@@ -26,17 +29,19 @@ constexpr char PLUS[] = "images/panels/btn_plus.png";
 constexpr char STYLE[] = "ui_arial_001";
 constexpr float PHOTO_SIZE = 100.f;
 
-// The shops of the economy screens; none until those exist, and the touch then does nothing.
+// The hint shop of the top panel sells hints.
+constexpr int HINT_KIND = 4;
+
 engine::RefPtr<BasePopup> makeLifeShop() {
-    return nullptr;
+    return LifeBuyPopup::create(0, false);
 }
 
 engine::RefPtr<BasePopup> makeGemShop() {
-    return nullptr;
+    return GoldBuyPopup::create();
 }
 
 engine::RefPtr<BasePopup> makeItemShop() {
-    return nullptr;
+    return ItemBuyPopup::create(HINT_KIND);
 }
 
 engine::RefPtr<engine::Sprite> piece(const char* path, float x, float y, engine::Node* parent) {

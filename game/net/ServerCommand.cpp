@@ -45,6 +45,8 @@ Request ServerCommand::connect(Callback callback) {
     r->addParams("username", user->getUserName());
     r->addParams("photourl", user->getPicture());
     r->addParams("email", user->getEmail());
+    // Not one of the protocol's members: without it the server opens no social account.
+    r->addParams("identity", user->getIdentity());
     return r;
 }
 

@@ -18,9 +18,9 @@ constexpr char LIST_BUTTON[] = "images/common/btn/btn_ssy.png";
 constexpr char MORE_ICON[] = "images/popup/shop/icon_more.png";
 constexpr char BACK_ICON[] = "images/popup/shop/icon_back.png";
 const engine::Rect FRAME_INSETS{40.f, 40.f, 20.f, 20.f};
-constexpr float FRAME_HEIGHT = 408.f;
-constexpr float SHORT_WIDTH = 637.f;
-constexpr float FULL_WIDTH = 931.f;
+constexpr float SHOP_FRAME_HEIGHT = 408.f;
+constexpr float SHOP_SHORT_WIDTH = 637.f;
+constexpr float SHOP_FULL_WIDTH = 931.f;
 
 constexpr int Z_FRAME = 0;
 constexpr int Z_PLATE = 1;
@@ -34,11 +34,11 @@ engine::RefPtr<GoldBuyPopup> GoldBuyPopup::create() {
 }
 
 bool GoldBuyPopup::initWithParams() {
-    if (!BasePopup::init(0, true, TWEEN_NONE, 0.8f, false, {FULL_WIDTH, 640.f})) {
+    if (!BasePopup::init(0, true, TWEEN_NONE, 0.8f, false, {SHOP_FULL_WIDTH, 640.f})) {
         return false;
     }
     engine::Node* c = getContent();
-    frame = PopupBuilder::nineSlice(FRAME, FRAME_INSETS, SHORT_WIDTH, FRAME_HEIGHT);
+    frame = PopupBuilder::nineSlice(FRAME, FRAME_INSETS, SHOP_SHORT_WIDTH, SHOP_FRAME_HEIGHT);
     frame->setPosition(4.f, -27.f);
     frame->setTag(TAG_FRAME);
     c->addChild(frame, Z_FRAME);
@@ -74,7 +74,7 @@ bool GoldBuyPopup::initWithParams() {
 void GoldBuyPopup::onUpdateContent() {
     const std::vector<PaymentInfo*> packs = PaymentConfig::getPaymentList(
         PaymentConfig::LIST_GEM, 0, expanded ? "type_shop" : "type_toppanel");
-    frame->setContentSize({expanded ? FULL_WIDTH : SHORT_WIDTH, FRAME_HEIGHT});
+    frame->setContentSize({expanded ? SHOP_FULL_WIDTH : SHOP_SHORT_WIDTH, SHOP_FRAME_HEIGHT});
     for (std::size_t i = 0; i < packs.size(); ++i) {
         engine::RefPtr<GoldBuyItem> card = GoldBuyItem::create(packs[i], expanded);
         if (!card) {

@@ -13,10 +13,7 @@ void TravelText::pushWithName(RichTextBox* box, const std::string& code, const s
     if (!box) {
         return;
     }
-    const int packed = box->getFontColor();
-    const engine::Color3B own{static_cast<std::uint8_t>(packed & 0xFF),
-                              static_cast<std::uint8_t>((packed >> 8) & 0xFF),
-                              static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
+    const engine::Color3B own = ownColour(box);
     std::vector<std::string> pieces;
     StringUtil::split(LanguageManager::getInstace()->getText(code), pieces, "%s");
     if (pieces.size() >= 2) {
@@ -29,6 +26,13 @@ void TravelText::pushWithName(RichTextBox* box, const std::string& code, const s
     if (!pieces.empty()) {
         box->PushElement(pieces[0], fontSize, own);
     }
+}
+
+engine::Color3B TravelText::ownColour(const RichTextBox* box) {
+    const int packed = box->getFontColor();
+    return {static_cast<std::uint8_t>(packed & 0xFF),
+            static_cast<std::uint8_t>((packed >> 8) & 0xFF),
+            static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
 }
 
 std::string TravelText::landmarkName(int landmark, const std::string& fallback) {

@@ -13,6 +13,8 @@ class TravelText {
     // colour; with fewer than two pieces the name comes first.
     static void pushWithName(RichTextBox* box, const std::string& code, const std::string& name,
                              const engine::Color3B& nameColour, int fontSize);
+    // The colour of the box's own style.
+    static engine::Color3B ownColour(const RichTextBox* box);
     // The landmark's name in the player's language, else English, else `fallback`.
     static std::string landmarkName(int landmark, const std::string& fallback);
     // "<game server>etc/opengraph/<page>.php?<query>&locale=<language>&v=1".

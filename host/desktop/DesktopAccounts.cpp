@@ -6,12 +6,15 @@
 #include <rapidjson/writer.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "DataFolder.h"
 #include "bridge/HostBridge.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "protocol/SignedIdentity.h"
+#include "protocol/StoreKeyPair.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ engine::Scheduler* scheduler() {
 
 DesktopAccounts::DesktopAccounts(const HostContext& context)
     : _context(context), _userName(desktopUserName()) {
+    // The store's key: the server that checks receipts checks logins the same way.
+    if (auto pem = protocol::StoreKeyPair::readPemFile(_context.settings.storeKeyFile)) {
+        _signer = protocol::ReceiptSigner::fromPem(*pem);
+    }
     loadState();
 }
 
@@ -68,11 +75,21 @@ std::string DesktopAccounts::profileJson(bool loggedIn) const {
     };
     const char* login = std::getenv("USER");
     std::string account = login && login[0] ? login : "player";
+    const std::string userId = loggedIn ? "local-" + _context.deviceId.substr(0, 16) : "";
+    std::string identity;
+    if (loggedIn && _signer) {
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        identity =
+            protocol::SignedIdentity{userId, _context.deviceId,
+                                     std::chrono::duration_cast<std::chrono::seconds>(now).count()}
+                .toToken(*_signer);
+    }
     w.StartObject();
     field("email", loggedIn ? account + "@localhost" : "");
-    field("userid", loggedIn ? "local-" + _context.deviceId.substr(0, 16) : "");
+    field("userid", userId);
     field("picture", "");
     field("name", loggedIn ? _userName : "");
+    field("identity", identity);
     w.EndObject();
     return {buffer.GetString(), buffer.GetSize()};
 }

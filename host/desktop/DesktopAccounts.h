@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "HostContext.h"
 #include "bridge/RegistryHostChannel.h"
+#include "protocol/ReceiptSigner.h"
 
 // The desktop's game-services sign-in and social login: a local profile of the desktop user.
 // Both answer through the game's report callbacks on the game-loop thread, never inside the
@@ -24,8 +26,9 @@ class DesktopAccounts {
     bool isSignedIn() const { return _signedIn; }
     bool isLoggedIn() const { return _loggedIn; }
     std::string getPlayerId() const;
-    // The login report's profile: {"email","userid","picture","name"}; all empty after a
-    // logout.
+    // The login report's profile: {"email","userid","picture","name","identity"}; all empty
+    // after a logout. "identity" is the login signed for this device and this moment, which
+    // the game server asks for before it opens the account.
     std::string profileJson(bool loggedIn) const;
 
   private:
@@ -35,6 +38,7 @@ class DesktopAccounts {
     void loadState();
 
     const HostContext& _context;
+    std::optional<protocol::ReceiptSigner> _signer;
     bool _servicesStarted = false;
     bool _signInPending = false;
     bool _signedIn = false;

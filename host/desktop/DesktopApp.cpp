@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "DataFolder.h"
 #include "DesktopHost.h"
@@ -100,6 +101,11 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
         config.storeVerifyKeyPem = *pem;
     }
+    config.adSeconds = settings.adSeconds;
+    // A fixed step runs the game at any speed; its plays are judged by the time it lived.
+    if (_cl.fixedDeltaTime > 0.f) {
+        config.clock = _gameClock.source();
+    }
     _server = std::make_unique<server::GameServer>(config);
     std::string error;
     if (!_server->start(&error)) {
@@ -159,7 +165,8 @@ int DesktopApp::run() {
     GameConfig::m_CaFile = settings.caFile;
 
     std::vector<ScriptCommand> script;
-    if (!_cl.scriptFile.empty()) {
+    const bool scriptFromInput = _cl.scriptFile == ScriptCommand::STANDARD_STREAM;
+    if (!_cl.scriptFile.empty() && !scriptFromInput) {
         bool ok = false;
         std::string text = DataFolder::readSmallFile(_cl.scriptFile, MAX_SCRIPT_BYTES, ok);
         std::string error;
@@ -177,6 +184,7 @@ int DesktopApp::run() {
     engine::Director* director = engine::Director::getInstance();
     if (_cl.fixedDeltaTime > 0.f) {
         director->setFixedDeltaTime(_cl.fixedDeltaTime);
+        _gameClock.start();
     }
     // A headless run plays no sound, and still draws (offscreen) when the platform can give
     // it a GPU context.
@@ -217,7 +225,8 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.scriptFile.empty()) {
-        ScriptRunner runner(*driver, std::move(script));
+        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, std::cin)
+                                              : ScriptRunner(*driver, std::move(script));
         code = runner.run();
         if (code != 0) {
             say("script " + _cl.scriptFile + ": " + runner.getError());
@@ -227,6 +236,7 @@ int DesktopApp::run() {
         }
     }
     host.uninstall();
+    _gameClock.stop();
     engine::UserDefault::getInstance()->flush();
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CommandLine.h"
+#include "GameClock.h"
 #include "HostSettings.h"
 
 namespace server {
@@ -30,4 +31,6 @@ class DesktopApp {
 
     CommandLine _cl;
     std::unique_ptr<server::GameServer> _server;
+    // The embedded server's clock when frames advance by a fixed step.
+    GameClock _gameClock;
 };

@@ -155,6 +155,23 @@ std::optional<ScriptCommand> ScriptCommand::parseLine(const std::string& raw, st
     return c;
 }
 
+std::optional<ScriptCommand> ScriptCommand::parseNumbered(const std::string& raw, int number,
+                                                          std::string& error) {
+    error.clear();
+    std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') {
+        return std::nullopt;
+    }
+    std::string why;
+    auto c = parseLine(line, why);
+    if (!c) {
+        error = "line " + std::to_string(number) + ": " + line + ": " + why;
+        return std::nullopt;
+    }
+    c->line = number;
+    return c;
+}
+
 std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(const std::string& script,
                                                                      std::string& error) {
     std::vector<ScriptCommand> out;
@@ -162,19 +179,13 @@ std::optional<std::vector<ScriptCommand>> ScriptCommand::parseScript(const std::
     std::string raw;
     int number = 0;
     while (std::getline(in, raw)) {
-        ++number;
-        std::string line = trim(raw);
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        std::string why;
-        auto c = parseLine(line, why);
-        if (!c) {
-            error = "line " + std::to_string(number) + ": " + line + ": " + why;
+        auto c = parseNumbered(raw, ++number, error);
+        if (!error.empty()) {
             return std::nullopt;
         }
-        c->line = number;
-        out.push_back(std::move(*c));
+        if (c) {
+            out.push_back(std::move(*c));
+        }
     }
     return out;
 }

@@ -21,6 +21,8 @@ struct ScriptCommand {
         QUIT,         // quit
     };
     static constexpr float DEFAULT_TIMEOUT = 10.f;
+    // As a script or a dump file: standard input or output.
+    static constexpr char STANDARD_STREAM[] = "-";
 
     Kind kind = Kind::QUIT;
     int line = 0;        // 1-based line in the script
@@ -36,6 +38,9 @@ struct ScriptCommand {
     // "line N: reason" in error at the first bad line.
     static std::optional<std::vector<ScriptCommand>> parseScript(const std::string& script,
                                                                  std::string& error);
+    // One numbered line of a script: empty with no error for a blank line or a comment.
+    static std::optional<ScriptCommand> parseNumbered(const std::string& raw, int number,
+                                                      std::string& error);
     // One line that is neither blank nor a comment.
     static std::optional<ScriptCommand> parseLine(const std::string& line, std::string& error);
 };

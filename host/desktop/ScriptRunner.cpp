@@ -2,11 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 
 #include "FrameDriver.h"
 #include "app/GameManager.h"
-#include "engine/event/Events.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/Events.h"
 #include "engine/event/Touch.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/scene/Director.h"
@@ -27,6 +28,9 @@ engine::EventDispatcher* dispatcher() {
 ScriptRunner::ScriptRunner(FrameDriver& driver, std::vector<ScriptCommand> commands)
     : _driver(driver), _commands(std::move(commands)) {}
 
+ScriptRunner::ScriptRunner(FrameDriver& driver, std::istream& input)
+    : _driver(driver), _input(&input) {}
+
 ScriptRunner::~ScriptRunner() = default;
 
 std::string ScriptRunner::dumpJson() {
@@ -38,11 +42,37 @@ std::string ScriptRunner::dumpJson() {
 }
 
 int ScriptRunner::run() {
+    if (_input) {
+        return runStream();
+    }
     for (const ScriptCommand& c : _commands) {
         if (c.kind == ScriptCommand::Kind::QUIT) {
             return 0;
         }
         if (!execute(c)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ScriptRunner::runStream() {
+    std::string raw;
+    int number = 0;
+    while (std::getline(*_input, raw)) {
+        std::string error;
+        auto c = ScriptCommand::parseNumbered(raw, ++number, error);
+        if (!error.empty()) {
+            _error = error;
+            return 1;
+        }
+        if (!c) {
+            continue;
+        }
+        if (c->kind == ScriptCommand::Kind::QUIT) {
+            return 0;
+        }
+        if (!execute(*c)) {
             return 1;
         }
     }
@@ -168,6 +198,11 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             return _driver.screenshot(c.file, why) || fail(c, why);
         }
         case Kind::DUMP: {
+            if (c.file == ScriptCommand::STANDARD_STREAM) {
+                // One line per dump, flushed, so the reader can act on it at once.
+                std::cout << dumpJson() << '\n' << std::flush;
+                return std::cout.good() || fail(c, "cannot write the standard output");
+            }
             std::ofstream out(c.file, std::ios::binary | std::ios::trunc);
             out << dumpJson() << '\n';
             out.close();

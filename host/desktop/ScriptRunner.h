@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class Touch;
 class ScriptRunner {
   public:
     ScriptRunner(FrameDriver& driver, std::vector<ScriptCommand> commands);
+    // Reads the commands from a stream one line at a time, each run before the next is
+    // read, so a program on the other end can look at a dump before it decides.
+    ScriptRunner(FrameDriver& driver, std::istream& input);
     ~ScriptRunner();
 
     // 0 when the script ends or quits; 1 when a command fails, with the line and the
@@ -29,6 +33,7 @@ class ScriptRunner {
     static std::string dumpJson();
 
   private:
+    int runStream();
     bool execute(const ScriptCommand& c);
     bool frame();
     bool waitGameTime(float seconds);
@@ -39,6 +44,7 @@ class ScriptRunner {
 
     FrameDriver& _driver;
     std::vector<ScriptCommand> _commands;
+    std::istream* _input = nullptr;
     engine::RefPtr<engine::Touch> _touch;
     std::string _error;
     bool _stopped = false;

@@ -7,6 +7,9 @@
 #include "bridge/EncryptUtil.h"
 #include "protocol/Base64.h"
 #include "protocol/Cipher.h"
+#include "protocol/ReceiptVerifier.h"
+#include "protocol/SignedIdentity.h"
+#include "protocol/StoreKeyPair.h"
 
 namespace {
 
@@ -90,6 +93,14 @@ TEST_F(DesktopHostTest, SocialLoginReportsALocalProfileAndIsRemembered) {
     EXPECT_STREQ(doc["picture"].GetString(), "");
     EXPECT_GT(doc["name"].GetStringLength(), 0u);
     EXPECT_EQ(getLoginTypeCall(), 1);
+    // The login comes signed for this device with the store's key, which the server checks.
+    const auto pem = protocol::StoreKeyPair::readPemFile(makeContext().settings.storeVerifyKeyFile);
+    ASSERT_TRUE(pem.has_value());
+    const auto identity = protocol::SignedIdentity::open(doc["identity"].GetString(),
+                                                         *protocol::ReceiptVerifier::fromPem(*pem));
+    ASSERT_TRUE(identity.has_value());
+    EXPECT_EQ(identity->userId, "local-0123456789abcdef");
+    EXPECT_EQ(identity->deviceId, "0123456789abcdef0123456789abcdef");
 
     // A new run on the same data folder is still logged in; a logout reports too.
     install(makeContext());
@@ -98,7 +109,8 @@ TEST_F(DesktopHostTest, SocialLoginReportsALocalProfileAndIsRemembered) {
     logoutCall();
     frames(1);
     EXPECT_EQ(reports.back(),
-              "login {\"email\":\"\",\"userid\":\"\",\"picture\":\"\",\"name\":\"\"}");
+              "login {\"email\":\"\",\"userid\":\"\",\"picture\":\"\",\"name\":\"\","
+              "\"identity\":\"\"}");
     EXPECT_EQ(getLoginTypeCall(), 0);
 }
 

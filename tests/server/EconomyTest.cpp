@@ -145,14 +145,16 @@ TEST(EconomyTest, EachVideoRewardIsPaidOnce) {
         return who.call("postAdReward", {{"adtype", type}, {"adidx", idx}, {"amount", amount}});
     };
     const std::string lives = play(c, "1");
+    harness.advance(5);  // the video's length
     const TestClient::Reply first = reward(c, "1", lives, "5");
-    EXPECT_EQ(first.intOf("life"), 22);
+    EXPECT_EQ(first.intOf("life"), 20);  // 17 and 5, no more than the maximum
     EXPECT_LT(first.intOf("watchseconds"), 5);
     const TestClient::Reply twice = reward(c, "1", lives, "5");
     EXPECT_EQ(twice.status(), 200);
     EXPECT_FALSE(twice.has("life"));
 
     const std::string gems = play(c, "2");
+    harness.advance(5);
     EXPECT_EQ(reward(c, "1", gems, "5").status(), 200);       // another kind of video
     EXPECT_EQ(reward(other, "2", gems, "5").status(), 200);   // another player's video
     EXPECT_EQ(reward(c, "2", gems, "99").intOf("coin"), 65);  // at most 15 gems

@@ -33,7 +33,7 @@ TestClient::Reply finishStage(TestClient& client, int stage, const std::string& 
                         {"star", "3"},
                         {"bestscore", std::to_string(finds)},
                         {"timelist", timelist},
-                        {"playtime", "60"},
+                        {"playtime", std::to_string(kPlaySeconds)},
                         {"gametype", "1"}});
 }
 
@@ -44,12 +44,14 @@ TestClient::Reply clearStage(ServerHarness& harness, TestClient& client, int sta
         start = startStage(client, stage);
     }
     EXPECT_EQ(start.status(), 0) << "stage " << stage << ": " << start.json;
+    harness.advance(kPlaySeconds);
     return finishStage(client, stage, start.textOf("playidx"), finds, plausibleTimes(finds));
 }
 
-TestClient::Reply buildLandmark(TestClient& client, int landmark) {
+TestClient::Reply buildLandmark(ServerHarness& harness, TestClient& client, int landmark) {
     const TestClient::Reply start = startStage(client, landmark, 2);
     EXPECT_EQ(start.status(), 0) << "landmark " << landmark << ": " << start.json;
+    harness.advance(20);
     return client.call("stage/postStageCompleted",
                        {{"stage", std::to_string(landmark)},
                         {"episode", std::to_string((landmark - 1) / 4 + 1)},

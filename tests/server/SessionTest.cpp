@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "protocol/ReceiptSigner.h"
+#include "protocol/SignedIdentity.h"
+#include "protocol/StoreKeyPair.h"
+
 #include "server/PlayHelpers.h"
 #include "server/ServerHarness.h"
 
@@ -48,15 +55,29 @@ TEST(SessionTest, SessionsExpireAfterAnIdleStretchAndStayAliveWhileUsed) {
     EXPECT_EQ(c.call("getUserInfo").status(), 0);
 }
 
+std::string signedLogin(const ServerHarness& harness, const std::string& userId,
+                        const std::string& deviceId, std::int64_t issuedAt,
+                        const std::string& privatePem = "") {
+    const auto signer = protocol::ReceiptSigner::fromPem(
+        privatePem.empty() ? harness.storeKeys().privatePem : privatePem);
+    return protocol::SignedIdentity{userId, deviceId, issuedAt}.toToken(*signer);
+}
+
 TEST(SessionTest, SocialAccountsLogInWithTheirKeyOnAnyDevice) {
     ServerHarness harness;
     TestClient first = harness.client();
-    const TestClient::Reply connect = first.connect("phone", {{"userid", "fb-42"}});
+    const TestClient::Reply connect = first.connect(
+        "phone",
+        {{"userid", "fb-42"}, {"identity", signedLogin(harness, "fb-42", "phone", harness.now())}});
     const std::string userKey = connect.textOf("userkey");
     ASSERT_EQ(userKey.size(), 32u);
 
     TestClient other = harness.client();
-    EXPECT_EQ(other.connect("tablet", {{"userid", "fb-42"}}).textOf("useridx"),
+    EXPECT_EQ(other
+                  .connect("tablet",
+                           {{"userid", "fb-42"},
+                            {"identity", signedLogin(harness, "fb-42", "tablet", harness.now())}})
+                  .textOf("useridx"),
               connect.textOf("useridx"));
 
     TestClient login = harness.client();
@@ -69,6 +90,83 @@ TEST(SessionTest, SocialAccountsLogInWithTheirKeyOnAnyDevice) {
         TestClient bad = harness.client();
         EXPECT_EQ(bad.call("login", {{"userid", user}, {"userkey", key}}).status(), 400);
     }
+}
+
+// Another player's social id, with no statement, a forged, foreign, stale or replaced one,
+// opens only an account of the attacker's own device; the owner's session goes on.
+TEST(SessionTest, ASocialIdWithoutTheHostsSignatureOpensNoAccount) {
+    ServerHarness harness;
+    TestClient owner = harness.client();
+    const std::int64_t loggedIn = harness.now();
+    const TestClient::Reply mine = owner.connect(
+        "owner-phone",
+        {{"userid", "fb-7"}, {"identity", signedLogin(harness, "fb-7", "owner-phone", loggedIn)}});
+    ASSERT_EQ(mine.status(), 0);
+    harness.advance(60);
+    // The owner logs in again: the earlier statement is replaced.
+    ASSERT_EQ(
+        owner
+            .connect("owner-phone",
+                     {{"userid", "fb-7"},
+                      {"identity", signedLogin(harness, "fb-7", "owner-phone", harness.now())}})
+            .textOf("useridx"),
+        mine.textOf("useridx"));
+    const protocol::StoreKeyPair foreignKeys = *protocol::StoreKeyPair::generate();
+    std::string forged = signedLogin(harness, "fb-7", "thief", harness.now());
+    forged[forged.size() / 3] = forged[forged.size() / 3] == 'A' ? 'B' : 'A';
+    const struct {
+        const char* what;
+        std::string identity;
+    } cases[] = {
+        {"the social id alone", ""},
+        {"a forged statement", forged},
+        {"a statement for another device",
+         signedLogin(harness, "fb-7", "owner-phone", harness.now())},
+        {"a statement of another key",
+         signedLogin(harness, "fb-7", "thief", harness.now(), foreignKeys.privatePem)},
+        {"a replayed earlier statement", signedLogin(harness, "fb-7", "thief", loggedIn)},
+        {"a statement older than a month",
+         signedLogin(harness, "fb-7", "thief", harness.now() - 31 * 86400)},
+        {"not a statement at all", "e30=.AAAA"},
+    };
+    int device = 0;
+    for (const auto& k : cases) {
+        TestClient thief = harness.client();
+        const TestClient::Reply r = thief.connect("thief-" + std::to_string(device++),
+                                                  {{"userid", "fb-7"}, {"identity", k.identity}});
+        ASSERT_EQ(r.status(), 0) << k.what;
+        EXPECT_NE(r.textOf("useridx"), mine.textOf("useridx")) << k.what;
+        EXPECT_NE(r.textOf("userkey"), mine.textOf("userkey")) << k.what;
+    }
+    EXPECT_EQ(owner.call("getUserInfo").status(), 0);
+}
+
+TEST(SessionTest, ADeviceOpensOnlyAFewNewAccountsADay) {
+    ServerHarness harness;
+    std::vector<std::string> ids;
+    for (int i = 0; i < 4; ++i) {
+        const std::string user = "fb-" + std::to_string(100 + i);
+        TestClient c = harness.client();
+        ids.push_back(
+            c.connect("shared-device",
+                      {{"userid", user},
+                       {"identity", signedLogin(harness, user, "shared-device", harness.now())}})
+                .textOf("useridx"));
+    }
+    // The first social login takes over the device's own player; each later one is new.
+    EXPECT_EQ(ids[0], "1");
+    EXPECT_EQ(ids[1], "2");
+    EXPECT_EQ(ids[2], "3");
+    EXPECT_EQ(ids[3], "<missing>");  // refused: three new accounts today already
+    harness.advance(86400);
+    TestClient later = harness.client();
+    EXPECT_EQ(
+        later
+            .connect("shared-device",
+                     {{"userid", "fb-103"},
+                      {"identity", signedLogin(harness, "fb-103", "shared-device", harness.now())}})
+            .textOf("useridx"),
+        "4");
 }
 
 TEST(SessionTest, AResentCommandIsAnsweredFromRecordAndNotAppliedTwice) {

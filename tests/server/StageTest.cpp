@@ -54,6 +54,7 @@ TEST(StageTest, ACompletionBooksStarsProgressAndPointsOnce) {
     TestClient c = harness.player("device-s3");
     const TestClient::Reply start = startStage(c, 1);
     const std::string playIdx = start.textOf("playidx");
+    harness.advance(kPlaySeconds);
     const TestClient::Reply done = finishStage(c, 1, playIdx, 25, plausibleTimes(25));
     ASSERT_EQ(done.status(), 0) << done.json;
     EXPECT_EQ(done.textOf("totalpoint"), "55");  // 25 finds + 3 stars x 10
@@ -103,6 +104,7 @@ TEST(StageTest, ImpossibleTimelistsAreNeitherBookedNorOffered) {
     for (const auto& k : cases) {
         TestClient cheat = harness.player("cheat-" + std::to_string(device++));
         const TestClient::Reply start = startStage(cheat, 1);
+        harness.advance(kPlaySeconds);
         const TestClient::Reply done =
             finishStage(cheat, 1, start.textOf("playidx"), k.finds, k.timelist);
         EXPECT_EQ(done.status(), 0) << k.what;
@@ -186,6 +188,37 @@ TEST(StageTest, HintsAreSpentOnlyFromAnOpenPlay) {
     EXPECT_EQ(use(playIdx, "4").status(), 200);  // the play is over
 }
 
+TEST(StageTest, ANumberedHintIsChargedOncePerPlayAndOrder) {
+    ServerHarness harness;
+    TestClient c = harness.player("device-n");
+    ASSERT_EQ(c.call("postItemUnlock").intOf("hint"), 3);
+    const std::string first = startStage(c, 1).textOf("playidx");
+    const auto use = [&](const std::string& play, const std::string& order) {
+        return c.call("stage/postStageUseItem",
+                      {{"playidx", play}, {"item", "4"}, {"order", order}});
+    };
+    struct Case {
+        std::string order;
+        int status;
+        int hint;
+    };
+    const std::vector<Case> cases = {
+        {"1", 0, 2},   {"1", 0, 2},  // a repeat of hint 1 costs nothing
+        {"2", 0, 1},   {"1", 0, 1},  // nor does an older one
+        {"0", 0, 0},                 // not a number the game gives: charged
+        {"3", 200, 0},               // none left
+    };
+    for (const Case& k : cases) {
+        const TestClient::Reply r = use(first, k.order);
+        EXPECT_EQ(r.status(), k.status) << k.order;
+        EXPECT_EQ(r.intOf("hint"), k.hint) << k.order;
+    }
+    // The numbers are the play's own: hint 1 of a new play is a new hint (refused, none left).
+    const std::string second = startStage(c, 1).textOf("playidx");
+    ASSERT_NE(second, first);
+    EXPECT_EQ(use(second, "1").status(), 200);
+}
+
 TEST(StageTest, CitiesFinishLandmarksOpenAndTicketsLeadOn) {
     ServerHarness harness;
     TestClient c = harness.player("device-t");
@@ -198,7 +231,7 @@ TEST(StageTest, CitiesFinishLandmarksOpenAndTicketsLeadOn) {
 
     // Landmarks open behind five three-star stages and count into the collection.
     for (int landmark = 1; landmark <= 4; ++landmark) {
-        const TestClient::Reply built = buildLandmark(c, landmark);
+        const TestClient::Reply built = buildLandmark(harness, c, landmark);
         EXPECT_EQ(built.intOf("collection"), landmark) << built.json;
     }
     EXPECT_EQ(startStage(c, 5, 2).status(), 200);
@@ -263,6 +296,7 @@ TEST(StageTest, LandmarkPlaysBookOnceAndEarnFewOneMoreChances) {
                                                    {"bestscore", "5"},
                                                    {"gametype", "2"}});
     };
+    harness.advance(20);
     const TestClient::Reply first = complete();
     EXPECT_EQ(first.intOf("collection"), 1);
     EXPECT_EQ(complete().json, first.json);

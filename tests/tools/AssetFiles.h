@@ -7,10 +7,12 @@
 #include <jpeglib.h>
 #include <plist/plist.h>
 #include <unistd.h>
+#include <zip.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -148,6 +150,36 @@ inline std::vector<unsigned char> readJpeg(const std::filesystem::path& p, int& 
     jpeg_destroy_decompress(&cinfo);
     std::fclose(f);
     return out;
+}
+
+// Unpacks a pack the careful way: only plain relative names under the target folder.
+inline void unpack(const std::filesystem::path& zipPath, const std::filesystem::path& into) {
+    namespace fs = std::filesystem;
+    int err = 0;
+    zip_t* z = zip_open(zipPath.c_str(), ZIP_RDONLY, &err);
+    ASSERT_NE(z, nullptr);
+    zip_int64_t n = zip_get_num_entries(z, 0);
+    ASSERT_GT(n, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        std::string name = zip_get_name(z, static_cast<zip_uint64_t>(i), 0);
+        ASSERT_FALSE(name.empty());
+        ASSERT_NE(name[0], '/') << name;
+        ASSERT_EQ(name.find(".."), std::string::npos) << name;
+        ASSERT_EQ(name.find('\\'), std::string::npos) << name;
+        ASSERT_EQ(name.find(':'), std::string::npos) << name;
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        ASSERT_LT(st.size, 8u * 1024 * 1024) << name;
+        std::string data(st.size, '\0');
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(zip_fread(f, data.data(), st.size), static_cast<zip_int64_t>(st.size));
+        zip_fclose(f);
+        fs::path out = into / name;
+        fs::create_directories(out.parent_path());
+        std::ofstream(out, std::ios::binary) << data;
+    }
+    zip_close(z);
 }
 
 }  // namespace assetkit::testing

@@ -2,6 +2,7 @@
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "AssetFiles.h"
 #include "StageChecks.h"
@@ -14,6 +15,11 @@ namespace {
 
 const fs::path kResources = ASSETKIT_RESOURCE_DIR;
 const fs::path kContent = ASSETKIT_CONTENT_DIR;
+
+// Pictures whose hashes differ in fewer of their 512 bits than this look alike at a glance:
+// pictures laid out from a few fixed templates come within about 50 bits of each other,
+// pictures laid out freely stay above 70.
+constexpr int kNearDuplicate = 60;
 
 bool built() {
     return fs::exists(kResources / "json/stage.json");
@@ -41,7 +47,7 @@ TEST(FullOutput, EveryPlannedFileExistsAndLooksLikeItsKind) {
             EXPECT_EQ(static_cast<unsigned char>(head[0]), 0xFF) << p;
         } else if (ext == ".ttf") {
             EXPECT_TRUE(head.substr(0, 4) == std::string("\0\1\0\0", 4) ||
-                        head.substr(0, 4) == "true")
+                        head.substr(0, 4) == "true" || head.substr(0, 4) == "OTTO")
                 << p;
         } else if (ext == ".zip") {
             EXPECT_EQ(head.substr(0, 2), "PK") << p;
@@ -79,15 +85,56 @@ TEST(FullOutput, StageTablesAreCompleteAndUseBothDrawingPaths) {
     }
     EXPECT_GT(five, 0);
     EXPECT_GT(more, 0);
-    // The first city is checked in depth from the shipped files.
+    // Every stage of every city is checked in depth: the first city from the shipped files,
+    // the others from their packs as a device unpacks them.
     StepStats stats;
-    for (int s = 1; s <= 20; ++s) {
-        checkStage(kResources / "images/stageimg", s, false,
-                   stages[std::to_string(s).c_str()].GetString(), stats);
+    for (int city = 1; city <= 24; ++city) {
+        SCOPED_TRACE("city " + std::to_string(city));
+        std::unique_ptr<TempDir> unpacked;
+        fs::path folder = kResources / "images/stageimg";
+        if (city > 1) {
+            char ep[8];
+            std::snprintf(ep, sizeof ep, "%03d", city);
+            unpacked = std::make_unique<TempDir>(std::string("city-") + ep);
+            unpack(kContent / "mobile" / ASSETKIT_RESOURCE_VERSION / (std::string(ep) + ".zip"),
+                   unpacked->path());
+            folder = unpacked->path();
+        }
+        for (int s = 20 * city - 19; s <= 20 * city; ++s) {
+            checkStage(folder, s, false, stages[std::to_string(s).c_str()].GetString(), stats);
+        }
+        for (int l = 4 * city - 3; l <= 4 * city; ++l) {
+            checkStage(folder, l, true, marks[std::to_string(l).c_str()].GetString(), stats);
+        }
     }
-    for (int l = 1; l <= 4; ++l) {
-        checkStage(kResources / "images/stageimg", l, true,
-                   marks[std::to_string(l).c_str()].GetString(), stats);
+    EXPECT_EQ(stats.steps, 2496);
+
+    // No two pictures of the whole game are near-duplicates.
+    ASSERT_EQ(stats.hashes.size(), 2496u);
+    int worst = 512;
+    std::string pair;
+    for (size_t i = 0; i < stats.hashes.size(); ++i) {
+        for (size_t j = i + 1; j < stats.hashes.size(); ++j) {
+            int d = hashDistance(stats.hashes[i], stats.hashes[j]);
+            if (d < worst) {
+                worst = d;
+                pair = stats.where[i] + " and " + stats.where[j];
+            }
+        }
     }
-    EXPECT_EQ(stats.steps, 104);
+    EXPECT_GE(worst, kNearDuplicate) << pair;
+    std::printf("closest pictures differ in %d of 512 hash bits\n", worst);
+}
+
+TEST(FullOutput, EveryCityPackStaysSmallEnoughToDownload) {
+    if (!built()) {
+        GTEST_SKIP() << "the asset set has not been built";
+    }
+    for (int city = 2; city <= 24; ++city) {
+        char ep[8];
+        std::snprintf(ep, sizeof ep, "%03d.zip", city);
+        fs::path pack = kContent / "mobile" / ASSETKIT_RESOURCE_VERSION / ep;
+        ASSERT_TRUE(fs::exists(pack)) << pack;
+        EXPECT_LE(fs::file_size(pack), 5u * 1000 * 1000) << pack;
+    }
 }

@@ -4,19 +4,71 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "AssetFiles.h"
+#include "assetkit/ThingPainter.h"
 
 namespace assetkit::testing {
+
+using assetkit::Thing;
+using assetkit::ThingPainter;
+
+
+// A perceptual hash of 512 bits: the picture shrunk to 17 x 17 grey cells, one bit for each
+// pair of neighbours across (16 x 16) and down (16 x 16) telling which is brighter. Pictures
+// that look alike share most bits; the horizon bands that every outdoor picture has are only
+// a small part of them.
+using PictureHash = std::array<uint64_t, 8>;
+
+inline PictureHash pictureHash(const std::vector<unsigned char>& rgb, int w, int h) {
+    constexpr int n = 17;
+    double cells[n][n] = {};
+    for (int y = 0; y < h; ++y) {
+        int cy = y * n / h;
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
+            cells[cy][x * n / w] += 0.299 * p[0] + 0.587 * p[1] + 0.114 * p[2];
+        }
+    }
+    PictureHash bits{};
+    int k = 0;
+    auto put = [&](bool b) {
+        bits[static_cast<size_t>(k / 64)] |= static_cast<uint64_t>(b) << (k % 64);
+        ++k;
+    };
+    for (int y = 0; y < n - 1; ++y) {
+        for (int x = 0; x < n - 1; ++x) {
+            put(cells[y][x] > cells[y][x + 1]);
+            put(cells[y][x] > cells[y + 1][x]);
+        }
+    }
+    return bits;
+}
+
+inline int hashDistance(const PictureHash& a, const PictureHash& b) {
+    int d = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        d += __builtin_popcountll(a[i] ^ b[i]);
+    }
+    return d;
+}
 
 struct StepStats {
     int steps = 0;
     int exactlyFive = 0;
     int moreThanFive = 0;
+    std::vector<PictureHash> hashes;  // one perceptual hash a picture
+    std::vector<std::string> where;   // which picture each hash is of
 };
+
+// A picture differs fairly where this many channel levels separate it from the other one.
+inline constexpr int kVisible = 60;
+// The picture frame covers this much of each edge.
+inline constexpr int kFrame = 8;
 
 // Checks one step's candidates against its sheet and picture: every patch has its frame,
 // lies inside the 500 x 500 picture, overlaps no other, and visibly changes the picture.
@@ -29,6 +81,7 @@ inline void checkStep(const rapidjson::Value& candidates, const std::string& fra
     (candidates.Size() == 5 ? stats.exactlyFive : stats.moreThanFive)++;
     std::set<std::string> ids;
     std::vector<std::array<int, 4>> boxes;
+    int sky = 0;
     unsigned char* tex = cairo_image_surface_get_data(texture);
     int stride = cairo_image_surface_get_stride(texture);
     for (const auto& c : candidates.GetArray()) {
@@ -68,17 +121,26 @@ inline void checkStep(const rapidjson::Value& candidates, const std::string& fra
                     continue;
                 }
                 ++opaque;
-                size_t q = (static_cast<size_t>(y + py) * 500 + (x + px)) * 3;
+                int gx = x + px, gy = y + py;
+                if (gx < kFrame || gy < kFrame || gx >= 500 - kFrame || gy >= 500 - kFrame) {
+                    continue;
+                }
+                size_t q = (static_cast<size_t>(gy) * 500 + gx) * 3;
                 int d = std::abs(static_cast<int>((p >> 16) & 0xFF) - picture[q]) +
                         std::abs(static_cast<int>((p >> 8) & 0xFF) - picture[q + 1]) +
                         std::abs(static_cast<int>(p & 0xFF) - picture[q + 2]);
-                changed += d > 60;
+                changed += d > kVisible;
             }
         }
+        // The player sees the JPEG: the change must show there, off the frame.
         EXPECT_GE(opaque, 24 * 24) << frame;
-        EXPECT_GE(changed, 24 * 24 / 2) << frame;
+        EXPECT_GE(changed, 24 * 24) << frame;
         EXPECT_GT(clear + opaque, 0);
+        if (c["group"].GetInt() >= 0 && c["group"].GetInt() < static_cast<int>(Thing::Count)) {
+            sky += ThingPainter::inSky(static_cast<Thing>(c["group"].GetInt()));
+        }
     }
+    EXPECT_LE(sky, 1) << "more than one difference in the sky";
 }
 
 // Checks a stage folder (ordinary stage) or landmark folder against its definition text.
@@ -113,6 +175,8 @@ inline void checkStage(const std::filesystem::path& packFolder, int stage, bool 
         std::vector<unsigned char> rgb = readJpeg(pic, w, h);
         ASSERT_EQ(w, 500);
         ASSERT_EQ(h, 500);
+        stats.hashes.push_back(pictureHash(rgb, w, h));
+        stats.where.push_back(pic.string());
         std::string prefix = landmark ? std::string(s4) + "/" : "0" + std::to_string(s) + "/";
         checkStep(doc[key.c_str()], prefix, sheet, tex, rgb, stats);
     }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
-#include <zip.h>
 
 #include <filesystem>
 
@@ -30,35 +29,6 @@ rapidjson::Document readJson(const fs::path& p) {
     rapidjson::Document doc;
     doc.Parse(readFile(p).c_str());
     return doc;
-}
-
-// Unpacks a pack the careful way: only plain relative names under the target folder.
-void unpack(const fs::path& zipPath, const fs::path& into) {
-    int err = 0;
-    zip_t* z = zip_open(zipPath.c_str(), ZIP_RDONLY, &err);
-    ASSERT_NE(z, nullptr);
-    zip_int64_t n = zip_get_num_entries(z, 0);
-    ASSERT_GT(n, 0);
-    for (zip_int64_t i = 0; i < n; ++i) {
-        std::string name = zip_get_name(z, static_cast<zip_uint64_t>(i), 0);
-        ASSERT_FALSE(name.empty());
-        ASSERT_NE(name[0], '/') << name;
-        ASSERT_EQ(name.find(".."), std::string::npos) << name;
-        ASSERT_EQ(name.find('\\'), std::string::npos) << name;
-        ASSERT_EQ(name.find(':'), std::string::npos) << name;
-        zip_stat_t st;
-        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
-        ASSERT_LT(st.size, 8u * 1024 * 1024) << name;
-        std::string data(st.size, '\0');
-        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
-        ASSERT_NE(f, nullptr);
-        ASSERT_EQ(zip_fread(f, data.data(), st.size), static_cast<zip_int64_t>(st.size));
-        zip_fclose(f);
-        fs::path out = into / name;
-        fs::create_directories(out.parent_path());
-        std::ofstream(out, std::ios::binary) << data;
-    }
-    zip_close(z);
 }
 
 }  // namespace

@@ -37,7 +37,12 @@ enum class LandmarkKind {
     Mountain,
     Sail,
     Wall,
-    Totem
+    Totem,
+    Redeemer,       // a figure with arms spread on a summit
+    LionRock,       // a lion carved into a cliff face
+    StoneBridge,    // stone arches with statues on the parapet
+    CoveredBridge,  // a roofed wooden footbridge with its tower
+    Stadium         // an oval bowl wrapped in lattice
 };
 
 // The eight languages of the text files, in their file order.

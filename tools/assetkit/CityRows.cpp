@@ -93,7 +93,7 @@ const CityRow kRows[] = {
      0xF2C6A0,
      0xE07A5F,
      0xF4E1B5,
-     {K::Bridge, K::ClockTower, K::Castle, K::Houses},
+     {K::StoneBridge, K::ClockTower, K::Castle, K::Houses},
      {0x9C8463, 0x6E5A48, 0xC9B38E, 0xDCC9A8},
      {"Charles Bridge|Karlsbrücke|Pont Charles|Puente de Carlos|Ponte Carlos|카를교|カレル橋|"
       "查理大桥",

@@ -123,7 +123,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xF7B267,
      0xBFE6C8,
-     {K::Statue, K::Mountain, K::Colosseum, K::Lighthouse},
+     {K::Redeemer, K::Mountain, K::Stadium, K::Lighthouse},
      {0xE9E6DC, 0x5E8C4A, 0xC9D3DC, 0xF4F4F4},
      {"Christ the Redeemer|Cristo Redentor|Christ Rédempteur|Cristo Redentor|Cristo "
       "Redentor|구세주 그리스도상|コルコバードのキリスト像|救世基督像",
@@ -180,7 +180,7 @@ const CityRow kRows[] = {
      0xF2DDBA,
      0xD9A07C,
      0xE9E4D8,
-     {K::Bridge, K::Statue, K::Mountain, K::Tower},
+     {K::CoveredBridge, K::LionRock, K::Mountain, K::Tower},
      {0x9C6B4A, 0xC9BFA6, 0x7A8FA6, 0xB08A6A},
      {"Chapel Bridge|Kapellbrücke|Pont de la Chapelle|Puente de la Capilla|Ponte da "
       "Capela|카펠교|カペル橋|卡佩尔廊桥",
@@ -219,7 +219,7 @@ const CityRow kRows[] = {
      0xE8C08A,
      0xD9886A,
      0xF2DDB0,
-     {K::Wall, K::Pagoda, K::Palace, K::Colosseum},
+     {K::Wall, K::Pagoda, K::Palace, K::Stadium},
      {0xB9A07A, 0x3F7FBF, 0xD9472B, 0xB0B8C2},
      {"Great Wall|Chinesische Mauer|Grande Muraille|Gran Muralla|Grande Muralha|만리장성|"
       "万里の長城|长城",

@@ -14,7 +14,9 @@
 
 #include "assetkit/CityCatalog.h"
 #include "assetkit/CommonAssets.h"
+#include "assetkit/ContactSheet.h"
 #include "assetkit/FontBook.h"
+#include "assetkit/FontCollection.h"
 #include "assetkit/ManifestWriter.h"
 #include "assetkit/MapAssets.h"
 #include "assetkit/PackWriter.h"
@@ -48,6 +50,7 @@ struct FontFile {
     const char* target;
     const char* source;
     const char* package;
+    int face = -1;  // a face of a collection, or -1 for a plain font file
 };
 
 const FontFile kFonts[] = {
@@ -55,7 +58,10 @@ const FontFile kFonts[] = {
      "fonts-liberation2"},
     {"fonts/BerlinSansFBDemi-Bold.ttf", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
      "fonts-comfortaa"},
-    {"fonts/GROBOLD.ttf", "/usr/share/fonts/truetype/nanum/NanumSquareRoundB.ttf", "fonts-nanum"},
+    // The display face shows every language's texts, so it comes from a pan-CJK family that
+    // also carries the accented Latin letters.
+    {"fonts/GROBOLD.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk",
+     0},
     {"fonts/NanumGothicBold.ttf", "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
      "fonts-nanum"},
 };
@@ -152,10 +158,16 @@ AssetList Generator::plan(const GeneratorOptions& o) {
     if (o.fonts) {
         for (const FontFile& f : kFonts) {
             std::string src = f.source, pkg = f.package;
-            list.file(f.target, Root::Resources, "font", "copied from Debian's " + pkg,
-                      [src](const std::string& out) {
-                          fs::copy_file(src, out, fs::copy_options::overwrite_existing);
-                      });
+            int face = f.face;
+            std::string how = face < 0 ? "copied from Debian's " + pkg
+                                       : "face " + std::to_string(face) + " of Debian's " + pkg;
+            list.file(f.target, Root::Resources, "font", how, [src, face](const std::string& out) {
+                if (face < 0) {
+                    fs::copy_file(src, out, fs::copy_options::overwrite_existing);
+                } else {
+                    FontCollection::extractFace(src, face, out);
+                }
+            });
             std::string lic = fs::path(f.target).replace_extension("").string() + "-LICENSE.txt";
             list.file(lic, Root::Resources, "licence", "licence of " + pkg,
                       [pkg](const std::string& out) {
@@ -277,6 +289,20 @@ GeneratorReport Generator::run(const GeneratorOptions& o) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!o.manifest.empty()) {
         ManifestWriter::write(o.manifest, list);
+    }
+    if (!o.contactSheet.empty()) {
+        // The first step of each city's first stage that was made.
+        std::vector<std::string> pictures;
+        for (int c = 1; c <= 24; ++c) {
+            for (int s : stages) {
+                if (StageSet::cityOfStage(s) == c) {
+                    std::string root = c == 1 ? stageRoot : packRoot;
+                    pictures.push_back(root + "/" + StageSet::stageFiles(s)[0]);
+                    break;
+                }
+            }
+        }
+        ContactSheet::write(o.contactSheet, pictures);
     }
     return report;
 }

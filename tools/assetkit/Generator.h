@@ -14,7 +14,8 @@ struct GeneratorOptions {
     std::string content;    // the content server's folder
     std::string work;       // scratch space for pack contents; default beside content
     std::string version = "0006";
-    std::string manifest;  // optional manifest output
+    std::string manifest;      // optional manifest output
+    std::string contactSheet;  // optional PNG of one step picture from each city
     uint64_t seed = 20240601;
     int jobs = 0;  // 0: one per core
     bool interface = true;

@@ -7,6 +7,7 @@
 #include <jpeglib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -83,17 +84,15 @@ void Image::savePng(const std::string& path) {
     }
 }
 
-void Image::saveJpeg(const std::string& path, int quality) {
+std::vector<unsigned char> Image::encodeJpeg(int quality) {
     flush();
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) {
-        throw std::runtime_error("cannot write " + path);
-    }
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr jerr{};
     cinfo.err = jpeg_std_error(&jerr);
     jpeg_create_compress(&cinfo);
-    jpeg_stdio_dest(&cinfo, f);
+    jpeg_mem_dest(&cinfo, &buffer, &size);
     cinfo.image_width = static_cast<JDIMENSION>(width_);
     cinfo.image_height = static_cast<JDIMENSION>(height_);
     cinfo.input_components = 3;
@@ -119,7 +118,47 @@ void Image::saveJpeg(const std::string& path, int quality) {
     }
     jpeg_finish_compress(&cinfo);
     jpeg_destroy_compress(&cinfo);
+    std::vector<unsigned char> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}
+
+std::vector<unsigned char> Image::decodeJpeg(const std::vector<unsigned char>& bytes, int& w,
+                                             int& h) {
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    w = static_cast<int>(cinfo.output_width);
+    h = static_cast<int>(cinfo.output_height);
+    std::vector<unsigned char> out(static_cast<size_t>(w) * h * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        unsigned char* r = out.data() + static_cast<size_t>(cinfo.output_scanline) * w * 3;
+        jpeg_read_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return out;
+}
+
+void Image::saveJpeg(const std::string& path, int quality) {
+    writeBytes(path, encodeJpeg(quality));
+}
+
+void Image::writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        throw std::runtime_error("cannot write " + path);
+    }
+    size_t n = std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
+    if (n != bytes.size()) {
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 Image Image::crop(int x, int y, int w, int h) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace assetkit {
 
@@ -31,6 +32,11 @@ class Image {
     void flush();
     void savePng(const std::string& path);
     void saveJpeg(const std::string& path, int quality);
+    std::vector<unsigned char> encodeJpeg(int quality);
+    // RGB bytes, three a pixel; the size comes back in w and h.
+    static std::vector<unsigned char> decodeJpeg(const std::vector<unsigned char>& bytes, int& w,
+                                                 int& h);
+    static void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
     // Copies a rectangle into a new picture.
     Image crop(int x, int y, int w, int h);
     // Blurs the whole picture in place with three box passes (close to a Gaussian).

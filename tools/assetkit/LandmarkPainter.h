@@ -11,10 +11,6 @@ class LandmarkPainter {
   public:
     static void draw(cairo_t* cr, LandmarkKind kind, double x, double y, double w, double h,
                      const Colour& colour, double outlineWidth);
-
-  private:
-    static void unit(cairo_t* cr, LandmarkKind kind, const Colour& c, double lw);
-    static void unit2(cairo_t* cr, LandmarkKind kind, const Colour& c, double lw);
 };
 
 }  // namespace assetkit

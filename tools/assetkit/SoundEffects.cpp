@@ -1,54 +1,46 @@
 #include "assetkit/SoundSynth.h"
+#include "assetkit/Tune.h"
 
 namespace assetkit {
 
 namespace {
 
-// A looping tune: chords, bass, a melody and light drums over bars of four beats.
-SoundSynth tune(const int* melody, int melodyLen, const int chords[][3], int bars, double bpm,
-                Wave lead, bool busy) {
-    double beat = 60.0 / bpm;
-    SoundSynth s(bars * 4 * beat);
-    for (int b = 0; b < bars; ++b) {
-        double t0 = b * 4 * beat;
-        const int* c = chords[b % 4];
-        for (int k = 0; k < 3; ++k) {
-            s.note(t0, 4 * beat, SoundSynth::midi(c[k]), Wave::Triangle, 0.08, 0, 0.05);
-        }
-        for (int q = 0; q < 4; ++q) {
-            s.note(t0 + q * beat, beat * 0.9, SoundSynth::midi(c[0] - 12), Wave::Sine, 0.35);
-            s.noise(t0 + q * beat, 0.05, q % 2 == 0 ? 0.25 : 0.12, q % 2 == 0 ? 0.2 : 0.8);
-            if (busy) {
-                s.noise(t0 + (q + 0.5) * beat, 0.03, 0.08, 0.9);
-            }
-        }
-    }
-    double step = beat / 2;
-    int total = bars * 8;
-    for (int i = 0; i < total; ++i) {
-        int m = melody[i % melodyLen];
-        if (m > 0) {
-            s.note(i * step, step * 0.95, SoundSynth::midi(m), lead, 0.16);
-        }
-    }
-    s.normalise(0.8);
-    return s;
+using Chords = std::vector<std::vector<int>>;
+
+// The map's tune: relaxed, in C, with a brighter middle and a short bridge.
+TuneSpec mapTune() {
+    const Chords verse = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+    const Chords chorus = {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}};
+    const Chords bridge = {{50, 53, 57}, {55, 59, 62}, {52, 55, 59}, {55, 59, 62}};
+    return {112,
+            11,
+            {{verse, 8, Wave::Triangle, false, false},
+             {chorus, 8, Wave::Sine, true, false},
+             {verse, 8, Wave::Square, false, true},
+             {bridge, 4, Wave::Triangle, true, false}}};
+}
+
+// The stage's tune: quicker and busier, so a race feels like one.
+TuneSpec stageTune() {
+    const Chords verse = {{62, 65, 69}, {60, 64, 67}, {58, 62, 65}, {60, 64, 67}};
+    const Chords lift = {{65, 69, 72}, {60, 64, 67}, {62, 65, 69}, {57, 60, 64}};
+    const Chords bridge = {{58, 62, 65}, {57, 60, 64}, {55, 58, 62}, {57, 61, 64}};
+    return {132,
+            23,
+            {{verse, 8, Wave::Square, false, true},
+             {lift, 8, Wave::Triangle, true, true},
+             {verse, 8, Wave::Saw, true, true},
+             {bridge, 4, Wave::Square, false, false}}};
 }
 
 }  // namespace
 
 SoundSynth SoundSynth::effect(const std::string& name) {
     if (name == "game_bgm") {
-        static const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-        static const int mel[] = {72, 0, 76, 79, 76, 0,  74, 72, 69, 0,  72, 76, 74, 0,  72, 69,
-                                  65, 0, 69, 72, 74, 72, 69, 0,  67, 71, 74, 0,  79, 77, 74, 71};
-        return tune(mel, 32, chords, 8, 112, Wave::Triangle, false);
+        return Tune::compose(mapTune());
     }
     if (name == "stage_bgm") {
-        static const int chords[4][3] = {{62, 65, 69}, {60, 64, 67}, {58, 62, 65}, {60, 64, 67}};
-        static const int mel[] = {74, 77, 81, 77, 74, 0, 72, 74, 76, 79, 76, 72, 0,  72, 74, 76,
-                                  77, 74, 70, 74, 77, 0, 79, 77, 76, 72, 67, 72, 76, 0,  74, 72};
-        return tune(mel, 32, chords, 8, 132, Wave::Square, true);
+        return Tune::compose(stageTune());
     }
     SoundSynth s(1.2);
     if (name == "button_click") {

@@ -11,6 +11,13 @@ namespace assetkit {
 
 SoundSynth::SoundSynth(double seconds) : data_(static_cast<size_t>(seconds * kRate), 0.0f) {}
 
+float* SoundSynth::slot(size_t index) {
+    if (index < data_.size()) {
+        return &data_[index];
+    }
+    return looping_ && !data_.empty() ? &data_[index % data_.size()] : nullptr;
+}
+
 double SoundSynth::midi(int n) {
     return 440.0 * std::pow(2.0, (n - 69) / 12.0);
 }
@@ -20,7 +27,11 @@ void SoundSynth::note(double at, double length, double freq, Wave wave, double v
     size_t start = static_cast<size_t>(at * kRate);
     size_t n = static_cast<size_t>(length * kRate);
     double phase = 0;
-    for (size_t i = 0; i < n && start + i < data_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
+        float* out = slot(start + i);
+        if (out == nullptr) {
+            break;
+        }
         double t = static_cast<double>(i) / kRate;
         double u = static_cast<double>(i) / static_cast<double>(n);
         double f = freq1 > 0 ? freq + (freq1 - freq) * u : freq;
@@ -45,7 +56,7 @@ void SoundSynth::note(double at, double length, double freq, Wave wave, double v
                 break;
         }
         double env = std::min(1.0, t / attack) * std::pow(1.0 - u, 1.6);
-        data_[start + i] += static_cast<float>(s * env * volume);
+        *out += static_cast<float>(s * env * volume);
     }
 }
 
@@ -53,12 +64,16 @@ void SoundSynth::noise(double at, double length, double volume, double tone) {
     size_t start = static_cast<size_t>(at * kRate);
     size_t n = static_cast<size_t>(length * kRate);
     double last = 0;
-    for (size_t i = 0; i < n && start + i < data_.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
+        float* out = slot(start + i);
+        if (out == nullptr) {
+            break;
+        }
         noiseState_ = noiseState_ * 1103515245u + 12345u;
         double r = ((noiseState_ >> 9) & 0xFFFF) / 32768.0 - 1.0;
         last = last + (r - last) * tone;
         double u = static_cast<double>(i) / static_cast<double>(n);
-        data_[start + i] += static_cast<float>(last * std::pow(1 - u, 2.0) * volume);
+        *out += static_cast<float>(last * std::pow(1 - u, 2.0) * volume);
     }
 }
 
@@ -82,7 +97,7 @@ void SoundSynth::writeMp3(const std::string& path, int kbps) const {
     lame_set_mode(gf, MONO);
     lame_set_brate(gf, kbps);
     lame_set_quality(gf, 5);
-    lame_set_bWriteVbrTag(gf, 0);
+    lame_set_bWriteVbrTag(gf, 1);
     if (lame_init_params(gf) < 0) {
         lame_close(gf);
         throw std::runtime_error("cannot start the MP3 encoder");
@@ -96,10 +111,18 @@ void SoundSynth::writeMp3(const std::string& path, int kbps) const {
                                static_cast<int>(out.size()));
     int tail = lame_encode_flush(gf, out.data() + std::max(0, n),
                                  static_cast<int>(out.size()) - std::max(0, n));
-    lame_close(gf);
     if (n < 0 || tail < 0) {
+        lame_close(gf);
         throw std::runtime_error("MP3 encoding failed for " + path);
     }
+    // The stream opens with a placeholder frame; the finished tag takes its place.
+    unsigned char tag[2880];
+    size_t tagSize = lame_get_lametag_frame(gf, tag, sizeof tag);
+    lame_close(gf);
+    if (tagSize == 0 || tagSize > static_cast<size_t>(n + tail)) {
+        throw std::runtime_error("MP3 encoder gave no delay and padding tag for " + path);
+    }
+    std::copy(tag, tag + tagSize, out.begin());
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         throw std::runtime_error("cannot write " + path);

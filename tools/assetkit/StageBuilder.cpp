@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace assetkit {
 
@@ -50,16 +51,29 @@ bool overlaps(const Patch& a, int x, int y, int w, int h, int margin) {
 
 }  // namespace
 
-bool StageBuilder::cutPatch(const Scene& scene, size_t index, const Image& base, Patch& out) {
+namespace {
+
+struct Cut {
+    bool ok = false;
+    Patch patch;
+};
+
+// Cuts the patch of candidate `index`: the right picture's pixels wherever they differ from
+// the left one and belong to the changed thing.
+Cut cutPatch(const Scene& scene, size_t index, const Image& base,
+             const std::vector<unsigned char>& seen) {
+    Cut out;
     const SceneObject& o = scene.objects[index];
     const int size = SceneComposer::kSize;
-    int bx = std::max(0, static_cast<int>(std::floor(o.x)) - 14);
-    int by = std::max(0, static_cast<int>(std::floor(o.y)) - 14);
-    int ex = std::min(size, static_cast<int>(std::ceil(o.x + o.w)) + 14);
-    int ey = std::min(size, static_cast<int>(std::ceil(o.y + o.h)) + 14);
+    double rx0, ry0, rx1, ry1;
+    ThingPainter::reach(o, rx0, ry0, rx1, ry1);
+    int bx = std::max(0, static_cast<int>(std::floor(rx0)) - 14);
+    int by = std::max(0, static_cast<int>(std::floor(ry0)) - 14);
+    int ex = std::min(size, static_cast<int>(std::ceil(rx1)) + 14);
+    int ey = std::min(size, static_cast<int>(std::ceil(ry1)) + 14);
     int w = ex - bx, h = ey - by;
-    if (w < kMinSide || h < kMinSide) {
-        return false;
+    if (w < StageBuilder::kMinSide || h < StageBuilder::kMinSide) {
+        return out;
     }
     Image mod(w, h);
     cairo_translate(mod.cr(), -bx, -by);
@@ -90,24 +104,35 @@ bool StageBuilder::cutPatch(const Scene& scene, size_t index, const Image& base,
     std::vector<uint8_t> shapeGrown = dilate(shape, w, h, 2);
     int minX = w, minY = h, maxX = -1, maxY = -1, changed = 0;
     std::vector<uint8_t> alpha(diff.size());
+    const int lo = StageBuilder::kFrameMargin, hi = size - StageBuilder::kFrameMargin;
     for (size_t i = 0; i < alpha.size(); ++i) {
         // Hard edges: inside the mask the patch holds exactly the right picture's pixels.
         uint8_t a = (diffGrown[i] && shapeGrown[i] > 0) ? 255 : 0;
         alpha[i] = a;
-        if (diff[i] && shapeGrown[i] > 128) {
-            ++changed;
+        if (a == 0) {
+            continue;
         }
-        if (a > 0) {
-            int x = static_cast<int>(i % static_cast<size_t>(w)),
-                y = static_cast<int>(i / static_cast<size_t>(w));
-            minX = std::min(minX, x);
-            maxX = std::max(maxX, x);
-            minY = std::min(minY, y);
-            maxY = std::max(maxY, y);
+        int x = static_cast<int>(i % static_cast<size_t>(w)),
+            y = static_cast<int>(i / static_cast<size_t>(w));
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        // Fairness is judged against the JPEG the player sees, away from the frame.
+        int px = bx + x, py = by + y;
+        if (px < lo || px >= hi || py < lo || py >= hi) {
+            continue;
         }
+        uint32_t p = mod.row(y)[x];
+        size_t q = (static_cast<size_t>(py) * size + static_cast<size_t>(px)) * 3;
+        int d = std::abs(static_cast<int>((p >> 16) & 0xFF) - seen[q]) +
+                std::abs(static_cast<int>((p >> 8) & 0xFF) - seen[q + 1]) +
+                std::abs(static_cast<int>(p & 0xFF) - seen[q + 2]);
+        changed += d > StageBuilder::kVisibleDifference;
     }
-    if (changed < kMinChangedPixels || maxX - minX + 1 < kMinSide || maxY - minY + 1 < kMinSide) {
-        return false;
+    if (changed < StageBuilder::kMinChangedPixels || maxX - minX + 1 < StageBuilder::kMinSide ||
+        maxY - minY + 1 < StageBuilder::kMinSide) {
+        return out;
     }
     int pw = maxX - minX + 1, ph = maxY - minY + 1;
     Image patch(pw, ph);
@@ -123,41 +148,64 @@ bool StageBuilder::cutPatch(const Scene& scene, size_t index, const Image& base,
         }
     }
     cairo_surface_mark_dirty(patch.surface());
-    out.x = bx + minX;
-    out.y = by + minY;
-    out.image = std::move(patch);
-    out.changedPixels = changed;
-    out.group = static_cast<int>(o.thing);
-    return true;
+    out.patch.x = bx + minX;
+    out.patch.y = by + minY;
+    out.patch.image = std::move(patch);
+    out.patch.changedPixels = changed;
+    out.patch.group = static_cast<int>(o.thing);
+    out.patch.change = o.change;
+    out.patch.sky = ThingPainter::inSky(o.thing);
+    out.ok = true;
+    return out;
 }
 
-StepPicture StageBuilder::buildStep(const City& city, const Landmark& landmark, Layout layout,
-                                    uint64_t seed, const std::string& key, int count) {
+}  // namespace
+
+StepPicture StageBuilder::buildStep(const City& city, const StepPlan& plan, uint64_t seed,
+                                    const std::string& key) {
     for (int attempt = 0;; ++attempt) {
         Rng rng = Rng::forKey(seed, key + "/try" + std::to_string(attempt));
-        Scene scene = SceneComposer::compose(city, landmark, layout, rng);
+        Scene scene = SceneComposer::compose(city, plan.landmark, plan.kind, rng);
         for (size_t i : scene.candidates) {
-            SceneComposer::assignChange(scene.objects[i], rng);
+            SceneComposer::assignChange(scene.objects[i], plan.difficulty, rng);
         }
         StepPicture step;
+        step.objects = scene.objects.size();
         step.picture = Image(SceneComposer::kSize, SceneComposer::kSize);
         drawScene(step.picture.cr(), scene, -1);
         step.picture.flush();
+        step.jpeg = step.picture.encodeJpeg(kJpegQuality);
+        int jw = 0, jh = 0;
+        std::vector<unsigned char> seen = Image::decodeJpeg(step.jpeg, jw, jh);
 
-        std::vector<size_t> order = scene.candidates;
-        for (size_t i = order.size(); i > 1; --i) {
-            std::swap(order[i - 1],
-                      order[static_cast<size_t>(rng.intRange(0, static_cast<int>(i) - 1))]);
-        }
-        std::vector<int> used(64, 0);
-        for (size_t idx : order) {
-            if (static_cast<int>(step.patches.size()) >= count) {
-                break;
-            }
-            Patch p;
-            if (!cutPatch(scene, idx, step.picture, p)) {
+        // Easy stages try big things first, hard ones small things first.
+        std::vector<std::pair<double, size_t>> order;
+        double bias = 1 - 2 * plan.difficulty;
+        for (size_t i : scene.candidates) {
+            const SceneObject& o = scene.objects[i];
+            if (o.change == Change::None) {
                 continue;
             }
+            double area = std::max(1.0, o.w * o.h);
+            order.emplace_back(bias * std::log(area) + rng.range(0, 2.5), i);
+        }
+        std::sort(order.begin(), order.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<int> used(static_cast<size_t>(Thing::Count), 0);
+        bool skyTaken = false;
+        for (const auto& [score, idx] : order) {
+            if (static_cast<int>(step.patches.size()) >= plan.count) {
+                break;
+            }
+            const SceneObject& o = scene.objects[idx];
+            if (skyTaken && ThingPainter::inSky(o.thing)) {
+                continue;
+            }
+            Cut cut = cutPatch(scene, idx, step.picture, seen);
+            if (!cut.ok) {
+                continue;
+            }
+            Patch& p = cut.patch;
             bool clash = false;
             for (const Patch& q : step.patches) {
                 clash = clash || overlaps(q, p.x, p.y, p.image.width(), p.image.height(), 3);
@@ -165,13 +213,13 @@ StepPicture StageBuilder::buildStep(const City& city, const Landmark& landmark, 
             if (clash) {
                 continue;
             }
-            const SceneObject& o = scene.objects[idx];
-            int n = ++used[static_cast<size_t>(o.thing) % used.size()];
+            skyTaken = skyTaken || p.sky;
+            int n = ++used[static_cast<size_t>(o.thing)];
             p.id = std::string(ThingPainter::name(o.thing)) + "_" + std::to_string(n);
             step.patches.push_back(std::move(p));
         }
         int got = static_cast<int>(step.patches.size());
-        if (got == count || (attempt >= 6 && got >= 5) || attempt >= 30) {
+        if (got == plan.count || (attempt >= 6 && got >= 5) || attempt >= 30) {
             return step;
         }
     }

@@ -15,12 +15,24 @@ struct Patch {
     int group = 0;
     int x = 0, y = 0;
     Image image{0, 0};
-    int changedPixels = 0;
+    int changedPixels = 0;  // visibly changed against the picture the player sees
+    Change change = Change::None;
+    bool sky = false;
 };
 
 struct StepPicture {
     Image picture{0, 0};
+    std::vector<unsigned char> jpeg;  // the picture as the player gets it
     std::vector<Patch> patches;
+    size_t objects = 0;
+};
+
+// What a step asks of its pictures.
+struct StepPlan {
+    int landmark = 1;  // the landmark shown (number 1..96)
+    SceneKind kind = SceneKind::Street;
+    double difficulty = 0;  // 0 (first city) .. 1 (hardest landmark stages)
+    int count = 5;          // candidates wanted, 5 to 8
 };
 
 // Paints stage pictures and cuts their differences.
@@ -28,13 +40,14 @@ class StageBuilder {
   public:
     static constexpr int kMinChangedPixels = 24 * 24;
     static constexpr int kMinSide = 24;
+    // The picture frame covers a few pixels of each edge; change there does not count.
+    static constexpr int kFrameMargin = 8;
+    // A pixel counts as changed when its channels differ by this much in sum.
+    static constexpr int kVisibleDifference = 60;
+    static constexpr int kJpegQuality = 80;
 
-    // Builds one step; the number of candidates is `count` (5 to 8).
-    static StepPicture buildStep(const City& city, const Landmark& landmark, Layout layout,
-                                 uint64_t seed, const std::string& key, int count);
-
-  private:
-    static bool cutPatch(const Scene& scene, size_t index, const Image& base, Patch& out);
+    static StepPicture buildStep(const City& city, const StepPlan& plan, uint64_t seed,
+                                 const std::string& key);
 };
 
 }  // namespace assetkit

@@ -3,9 +3,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "assetkit/CityCatalog.h"
+#include "assetkit/CityLook.h"
 #include "assetkit/Rng.h"
 #include "assetkit/SheetWriter.h"
 #include "assetkit/StageBuilder.h"
@@ -33,6 +35,18 @@ void writeCandidates(Writer& w, const std::vector<Patch>& patches) {
         w.EndObject();
     }
     w.EndArray();
+}
+
+// The curve over the game: the first city changes whole things, each later city asks for
+// smaller and subtler ones, and a city's landmark stages ask the most of it.
+double stageDifficulty(int stage) {
+    int city = StageSet::cityOfStage(stage);
+    return std::clamp((city - 1) / 23.0 * 0.85 + ((stage - 1) % 20) / 19.0 * 0.1, 0.0, 1.0);
+}
+
+double landmarkDifficulty(int landmark) {
+    int city = StageSet::cityOfLandmark(landmark);
+    return std::clamp((city - 1) / 23.0 * 0.85 + 0.15, 0.0, 1.0);
 }
 
 int candidateCount(uint64_t seed, const std::string& key) {
@@ -75,15 +89,17 @@ std::string StageSet::writeStage(const std::string& root, int stage, uint64_t se
     std::string dir = root + "/" + ep3(city.number) + "/" + stage4(stage);
     fs::create_directories(dir);
     std::vector<StepPicture> steps;
-    const Layout layouts[] = {Layout::Street, Layout::Park, Layout::Harbour, Layout::Street,
-                              Layout::Park};
+    const std::vector<SceneKind>& places = CityLooks::of(city.number).places;
     for (int s = 1; s <= 5; ++s) {
         std::string key = "stage/" + std::to_string(stage) + "/" + std::to_string(s);
-        const Landmark& lm = city.landmarks[static_cast<size_t>((stage + s) % 4)];
-        Layout layout = layouts[static_cast<size_t>((stage * 3 + s) % 5)];
-        steps.push_back(
-            StageBuilder::buildStep(city, lm, layout, seed, key, candidateCount(seed, key)));
-        steps.back().picture.saveJpeg(dir + "/bg_0" + std::to_string(s) + ".jpg", 85);
+        StepPlan plan;
+        plan.landmark = (city.number - 1) * 4 + 1 + (stage + s) % 4;
+        // Each step of a stage shows another of the city's places.
+        plan.kind = places[static_cast<size_t>(stage * 2 + s) % places.size()];
+        plan.difficulty = stageDifficulty(stage);
+        plan.count = candidateCount(seed, key);
+        steps.push_back(StageBuilder::buildStep(city, plan, seed, key));
+        Image::writeBytes(dir + "/bg_0" + std::to_string(s) + ".jpg", steps.back().jpeg);
     }
     std::vector<SheetFrame> frames;
     for (int s = 1; s <= 5; ++s) {
@@ -110,9 +126,13 @@ std::string StageSet::writeLandmark(const std::string& root, int landmark, uint6
     std::string dir = root + "/" + ep3(city.number) + "/landmark";
     fs::create_directories(dir);
     std::string key = "landmark/" + std::to_string(landmark);
-    StepPicture step =
-        StageBuilder::buildStep(city, lm, Layout::Plaza, seed, key, candidateCount(seed, key));
-    step.picture.saveJpeg(dir + "/bg_" + stage4(landmark) + ".jpg", 85);
+    StepPlan plan;
+    plan.landmark = landmark;
+    plan.kind = SceneKind::Plaza;
+    plan.difficulty = landmarkDifficulty(landmark);
+    plan.count = candidateCount(seed, key);
+    StepPicture step = StageBuilder::buildStep(city, plan, seed, key);
+    Image::writeBytes(dir + "/bg_" + stage4(landmark) + ".jpg", step.jpeg);
     std::vector<SheetFrame> frames;
     for (const Patch& p : step.patches) {
         frames.push_back({stage4(landmark) + "/" + p.id + ".png", &p.image});

@@ -2,8 +2,6 @@
 
 #include <cairo.h>
 
-#include <string>
-
 #include "assetkit/CityCatalog.h"
 #include "assetkit/Colour.h"
 
@@ -38,11 +36,52 @@ enum class Thing {
     Ground,
     Road,
     Water,
-    Sky
+    Sky,
+    Moon,
+    Star,
+    Palm,
+    BeachBall,
+    Sandcastle,
+    Crab,
+    Snowman,
+    Stall,
+    Crate,
+    Fence,
+    Barn,
+    Cow,
+    HayBale,
+    Train,
+    Clock,
+    Fountain,
+    Gnome,
+    Wall,
+    Floor,
+    Table,
+    Chair,
+    Cup,
+    Painting,
+    Plant,
+    Shelf,
+    Sofa,
+    Vase,
+    Rug,
+    Bust,
+    Count
 };
 
 // How a thing differs on the right-hand picture.
-enum class Change { None, Recolour, Remove, Add, Detail, Flip };
+enum class Change {
+    None,
+    Recolour,
+    Remove,
+    Add,
+    Detail,      // an extra detail appears
+    LoseDetail,  // a detail goes missing
+    Flip,        // mirrored
+    Resize,      // grown or shrunk about its foot
+    Move,        // shifted sideways
+    Pattern      // its pattern or sign symbol changes
+};
 
 struct SceneObject {
     Thing thing = Thing::Cloud;
@@ -50,7 +89,9 @@ struct SceneObject {
     Colour a, b;                        // main colour and the changed colour
     int style = 0;
     Change change = Change::None;
-    LandmarkKind landmark = LandmarkKind::Tower;
+    double scale = 1;  // size on the right picture, for Resize
+    double dx = 0;     // shift on the right picture, for Move
+    int landmark = 0;  // landmark number, for Thing::Landmark
 };
 
 class ThingPainter {
@@ -60,12 +101,10 @@ class ThingPainter {
     static const char* name(Thing t);
     // Whether the change alters the thing enough to be fair to find.
     static bool supports(Thing t, Change c);
-
-  private:
-    static constexpr double kOutline = 2.2;  // outline width in picture pixels
-
-    static void body(cairo_t* cr, const SceneObject& o, const Colour& c, bool detail);
-    static void body2(cairo_t* cr, const SceneObject& o, const Colour& c, bool detail);
+    // Things of the sky; a step holds at most one of them as a difference.
+    static bool inSky(Thing t);
+    // The box that holds the object on both pictures.
+    static void reach(const SceneObject& o, double& x0, double& y0, double& x1, double& y1);
 };
 
 }  // namespace assetkit

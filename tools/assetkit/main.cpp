@@ -8,9 +8,10 @@
 namespace {
 
 void usage() {
-    std::fprintf(stderr,
-                 "usage: assetkit --resources DIR --content DIR [--work DIR] [--version V]\n"
-                 "                [--manifest FILE] [--seed N] [--jobs N]\n");
+    std::fprintf(
+        stderr,
+        "usage: assetkit --resources DIR --content DIR [--work DIR] [--version V]\n"
+        "                [--manifest FILE] [--contact-sheet FILE] [--seed N] [--jobs N]\n");
 }
 
 }  // namespace
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
             o.version = value();
         } else if (a == "--manifest") {
             o.manifest = value();
+        } else if (a == "--contact-sheet") {
+            o.contactSheet = value();
         } else if (a == "--seed") {
             o.seed = std::strtoull(value().c_str(), nullptr, 10);
         } else if (a == "--jobs") {

@@ -102,6 +102,10 @@ class HttpClientTest : public EngineTest {
                     return sink.write("x", 1);
                 });
         });
+        r.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            res.set_content("slow", "text/plain");
+        });
         r.Get("/redirect-file", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("file:///etc/hostname");
         });
@@ -286,6 +290,19 @@ TEST_F(HttpClientTest, ATricklingPeerMeetsTheTransferDeadline) {
     fetch(request(server.url("/trickle"), out), out);
     EXPECT_FALSE(out.succeed);
     EXPECT_FALSE(out.error.empty());
+}
+
+TEST_F(HttpClientTest, AnAnswerArrivingAfterADirectorResetIsDroppedUnrun) {
+    Outcome out;
+    client->send(request(server.url("/slow"), out));
+    engine::Director::reset();
+    EngineTest::SetUp();
+    pumpFor(std::chrono::milliseconds(800));
+    EXPECT_EQ(out.calls, 0);
+    // Requests sent to the new director are answered as usual.
+    Outcome next;
+    fetch(request(server.url("/hello"), next), next);
+    EXPECT_TRUE(next.succeed);
 }
 
 TEST_F(HttpClientTest, CancelledRequestNeverCallsBack) {

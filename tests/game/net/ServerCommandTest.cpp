@@ -120,6 +120,7 @@ TEST_F(ServerCommandTest, ConnectSendsDeviceAndProfileInOrder) {
     UserInfo* user = UserInfo::getInstance();
     user->setUserId("fb-1");
     user->setEmail("ada@example.org");
+    user->setIdentity("signed.login");
     struct Case {
         std::string primary, secondary, nickname, playerid, username;
     };
@@ -132,7 +133,8 @@ TEST_F(ServerCommandTest, ConnectSendsDeviceAndProfileInOrder) {
                   R"x("deviceid":"device-net-1","agent":"GlimmerGallery/1.4.2 (test)",)x"
                   R"("adflag":"","playerid":")" +
                       c.playerid + R"(","userid":"fb-1","username":")" + c.username +
-                      R"(","photourl":"http://p/1.png","email":"ada@example.org"})");
+                      R"(","photourl":"http://p/1.png","email":"ada@example.org",)"
+                      R"("identity":"signed.login"})");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameManager.h"
+#include "engine/scene/Scene.h"
 #include "game/net/TestHost.h"
 #include "game/ui/UiTestFixture.h"
 #include "protocol/ReceiptSigner.h"
@@ -38,6 +40,29 @@ class ShopTest : public UiTest {
     // The notices on screen, in order.
     std::vector<NoticePopup*> notices() const;
     std::string pendingRecord() const;
+    // The popup shown on the scene and given time to enter.
+    template <class Popup>
+    Popup* show(engine::RefPtr<Popup> popup) {
+        EXPECT_NE(popup, nullptr);
+        GameManager::getInstance()->showPopup(popup, false);
+        wait(0.6f);
+        return popup.get();
+    }
+    // Taps the node's centre (it must be on the screen).
+    void tapNode(engine::Node* node);
+    // Plays a stage start on the server (three lives), then reloads the profile.
+    void spendLives();
+    // The popups of a class on the running scene, closing ones left out.
+    template <class Popup>
+    std::vector<Popup*> shown() const {
+        std::vector<Popup*> out;
+        for (engine::Node* child : GameManager::getInstance()->getCurrentScene()->getChildren()) {
+            if (auto* popup = dynamic_cast<Popup*>(child); popup && !popup->isClosing()) {
+                out.push_back(popup);
+            }
+        }
+        return out;
+    }
 
     std::unique_ptr<nettest::TestHost> host;
     std::unique_ptr<server::GameServer> server;

@@ -8,9 +8,9 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/nodes/RenderTexture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/nodes/RenderTexture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"

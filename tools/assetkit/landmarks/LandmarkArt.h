@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "assetkit/CityCatalog.h"
+#include "assetkit/Colour.h"
+
+namespace assetkit::landmarks {
+
+// Each painter draws in unit space: x in -0.5..0.5, y from 0 (top) to 1 (ground); c is the
+// main colour and lw the outline width in those units.
+using UnitFn = void (*)(cairo_t* cr, const Colour& c, double lw);
+
+UnitFn painter(LandmarkKind kind);
+
+// Shapes several landmarks share.
+void windows(cairo_t* cr, double x, double y, double w, double h, int cols, int rows,
+             const Colour& c);
+void tri(cairo_t* cr, double x0, double y0, double x1, double y1, double x2, double y2,
+         const Colour& c, double lw);
+void dome(cairo_t* cr, double cx, double by, double r, const Colour& c, double lw);
+void columns(cairo_t* cr, double x, double y, double w, double h, int n, const Colour& c,
+             double lw);
+void roofTier(cairo_t* cr, double cx, double y, double half, const Colour& c, double lw);
+
+void paintStatue(cairo_t* cr, const Colour& c, double lw);
+void paintSkyscraper(cairo_t* cr, const Colour& c, double lw);
+void paintBridge(cairo_t* cr, const Colour& c, double lw);
+void paintFountain(cairo_t* cr, const Colour& c, double lw);
+void paintHouses(cairo_t* cr, const Colour& c, double lw);
+void paintTram(cairo_t* cr, const Colour& c, double lw);
+void paintTower(cairo_t* cr, const Colour& c, double lw);
+void paintLattice(cairo_t* cr, const Colour& c, double lw);
+void paintArch(cairo_t* cr, const Colour& c, double lw);
+void paintPyramid(cairo_t* cr, const Colour& c, double lw);
+void paintCathedral(cairo_t* cr, const Colour& c, double lw);
+void paintOpera(cairo_t* cr, const Colour& c, double lw);
+void paintNeedle(cairo_t* cr, const Colour& c, double lw);
+void paintClockTower(cairo_t* cr, const Colour& c, double lw);
+void paintCastle(cairo_t* cr, const Colour& c, double lw);
+void paintLighthouse(cairo_t* cr, const Colour& c, double lw);
+void paintPalace(cairo_t* cr, const Colour& c, double lw);
+void paintWheel(cairo_t* cr, const Colour& c, double lw);
+void paintDome(cairo_t* cr, const Colour& c, double lw);
+void paintObelisk(cairo_t* cr, const Colour& c, double lw);
+void paintPagoda(cairo_t* cr, const Colour& c, double lw);
+void paintGate(cairo_t* cr, const Colour& c, double lw);
+void paintTemple(cairo_t* cr, const Colour& c, double lw);
+void paintColosseum(cairo_t* cr, const Colour& c, double lw);
+void paintMountain(cairo_t* cr, const Colour& c, double lw);
+void paintSail(cairo_t* cr, const Colour& c, double lw);
+void paintWall(cairo_t* cr, const Colour& c, double lw);
+void paintTotem(cairo_t* cr, const Colour& c, double lw);
+void paintRedeemer(cairo_t* cr, const Colour& c, double lw);
+void paintLionRock(cairo_t* cr, const Colour& c, double lw);
+void paintStoneBridge(cairo_t* cr, const Colour& c, double lw);
+void paintCoveredBridge(cairo_t* cr, const Colour& c, double lw);
+void paintStadium(cairo_t* cr, const Colour& c, double lw);
+
+}  // namespace assetkit::landmarks

@@ -1,0 +1,29 @@
+#include <array>
+
+#include "assetkit/landmarks/LandmarkArt.h"
+
+namespace assetkit::landmarks {
+
+namespace {
+
+// In the order of LandmarkKind.
+const UnitFn kPainters[] = {
+    paintStatue,      paintSkyscraper,    paintBridge,  paintFountain,   paintHouses,
+    paintTram,        paintTower,         paintLattice, paintArch,       paintPyramid,
+    paintCathedral,   paintOpera,         paintNeedle,  paintClockTower, paintCastle,
+    paintLighthouse,  paintPalace,        paintWheel,   paintDome,       paintObelisk,
+    paintPagoda,      paintGate,          paintTemple,  paintColosseum,  paintMountain,
+    paintSail,        paintWall,          paintTotem,   paintRedeemer,   paintLionRock,
+    paintStoneBridge, paintCoveredBridge, paintStadium,
+};
+
+static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Stadium) + 1,
+              "one painter a landmark kind");
+
+}  // namespace
+
+UnitFn painter(LandmarkKind kind) {
+    return kPainters[static_cast<size_t>(kind)];
+}
+
+}  // namespace assetkit::landmarks

@@ -1,0 +1,25 @@
+#include "assetkit/scenes/SceneKit.h"
+
+namespace assetkit {
+
+// A home: sofa, rug, bookshelf, lamp, plants and a cat.
+void composeLivingRoom(SceneKit& k) {
+    Rng& r = k.rng();
+    double floorTop = r.range(270, 310);
+    k.room(floorTop);
+    k.place(Thing::Shelf, r.range(70, 430), floorTop + 10, 1, true);
+    k.place(Thing::Rug, r.range(120, 380), floorTop + r.range(120, 150), 1, true);
+    k.place(Thing::Sofa, r.range(90, 410), floorTop + r.range(80, 110), 1.1, true);
+    k.place(Thing::Lamp, r.range(30, 470), floorTop + 60, 1.2, true);
+    SceneObject& t =
+        k.place(Thing::Table, r.range(100, 400), floorTop + r.range(150, 180), 1, true);
+    for (int c = r.intRange(2, 3); c > 0; --c) {
+        k.place(r.chance(0.5) ? Thing::Cup : Thing::Vase, t.x + r.range(18, t.w - 18), t.y + 4, 1,
+                true);
+    }
+    k.scatter(
+        {Thing::Cat, Thing::Critter, Thing::Plant, Thing::Vase, Thing::Chair, Thing::BeachBall},
+        floorTop + 180, SceneKit::kSize - 4, r.intRange(6, 9));
+}
+
+}  // namespace assetkit
