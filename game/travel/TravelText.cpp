@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "account/LoginUtil.h"
 #include "app/GameConfig.h"
+#include "bridge/HostBridge.h"
 #include "popups/stage/LandMarkStage.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
@@ -38,6 +40,16 @@ engine::Color3B TravelText::ownColour(const RichTextBox* box) {
 std::string TravelText::landmarkName(int landmark, const std::string& fallback) {
     const std::string name = LandMarkStage::getLandMarkName(landmark);
     return name.empty() ? fallback : name;
+}
+
+void TravelText::share(const std::string& link, const std::string& messageCode,
+                       const std::string& image) {
+    constexpr int LOGIN_FACEBOOK = 1;
+    if (LoginUtil::getInstance()->getLoginType() == LOGIN_FACEBOOK) {
+        facebookShareDialog(link);
+    } else {
+        sharedImageAndURL(LanguageManager::getInstace()->getText(messageCode), image);
+    }
 }
 
 std::string TravelText::sharePage(const std::string& page, const std::string& query) {
