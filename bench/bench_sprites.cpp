@@ -1,7 +1,9 @@
 // Sprite throughput: N moving, rotating, alpha-blended sprites from one 2 x 2 sheet, one
 // frame per iteration drawn to a 1136 x 640 target and waited for, by this engine, by SDL2's
-// own 2D renderer and by SFML. Run with SDL_VIDEODRIVER=offscreen; SFML needs an X display
-// (xvfb-run), otherwise its rows are skipped.
+// own 2D renderer, by SFML's sprites and by SFML's vertex array (one draw of every quad, the
+// stronger peer). Each runs three times; the medians of main-thread CPU time are compared and
+// the ratios printed at the end. Run with SDL_VIDEODRIVER=offscreen under an X display
+// (./run bench provides a virtual one); without a display the SFML rows fail loudly.
 #include <GL/gl.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -10,7 +12,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/nodes/Sprite.h"
@@ -259,10 +263,128 @@ void BM_Sfml(benchmark::State& state) {
     }
 }
 
+void BM_SfmlVertexArray(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("SFML needs an X display (run under xvfb-run)");
+        return;
+    }
+    SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+    static SfmlPeer* peer = new SfmlPeer();
+    if (!peer->ok) {
+        state.SkipWithError("SFML could not make a render texture");
+        return;
+    }
+    sf::RenderTexture& target = peer->target;
+    target.setActive(true);
+    auto movers = makeMovers(static_cast<int>(state.range(0)));
+    sf::VertexArray quads(sf::Quads, movers.size() * 4);
+    const float corner[4][2] = {{-16.f, -16.f}, {16.f, -16.f}, {16.f, 16.f}, {-16.f, 16.f}};
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        const Mover& m = movers[i];
+        float u = static_cast<float>(m.cell % 2 * kCell),
+              v = static_cast<float>(m.cell / 2 * kCell);
+        for (int k = 0; k < 4; ++k) {
+            sf::Vertex& vx = quads[i * 4 + static_cast<std::size_t>(k)];
+            vx.texCoords = {u + (corner[k][0] + 16.f), v + (corner[k][1] + 16.f)};
+            vx.color = sf::Color(255, 255, 255, m.alpha);
+        }
+    }
+    sf::RenderStates states(&peer->texture);
+    for (auto _ : state) {
+        target.clear(sf::Color::Black);
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            Mover& m = movers[i];
+            step(m);
+            float rad = m.angle * 3.14159265f / 180.f;
+            float c = std::cos(rad), sn = std::sin(rad);
+            for (int k = 0; k < 4; ++k) {
+                float x = corner[k][0], y = corner[k][1];
+                quads[i * 4 + static_cast<std::size_t>(k)].position = {m.x + x * c - y * sn,
+                                                                       kH - m.y + x * sn + y * c};
+            }
+        }
+        target.draw(quads, states);
+        target.display();
+        glFinish();
+    }
+}
+
+// Prints, after the table, each peer's median main-thread CPU time beside the engine's.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            std::string name = run.benchmark_name();
+            bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (run.error_occurred || (aggregate && run.aggregate_name != "median")) {
+                continue;
+            }
+            if (aggregate) {
+                name = name.substr(0, name.size() - std::string("_median").size());
+            }
+            auto slash = name.find('/');
+            if (slash == std::string::npos) {
+                continue;
+            }
+            // "BM_Engine/10000/repeats:3": the family and the sprite count.
+            std::string count = name.substr(slash + 1);
+            count = count.substr(0, count.find('/'));
+            _cpuMs[count][name.substr(0, slash)] =
+                run.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const std::pair<const char*, double> peers[] = {
+            {"BM_SdlRenderer", 1.0 / 3.0}, {"BM_Sfml", 0.5}, {"BM_SfmlVertexArray", 1.0}};
+        for (const auto& [sprites, byPeer] : _cpuMs) {
+            auto engine = byPeer.find("BM_Engine");
+            if (engine == byPeer.end()) {
+                continue;
+            }
+            std::printf("%s sprites, main-thread CPU median: engine %.2f ms\n", sprites.c_str(),
+                        engine->second);
+            for (const auto& [peer, goal] : peers) {
+                auto it = byPeer.find(peer);
+                if (it == byPeer.end()) {
+                    std::printf("  %-20s missing\n", peer);
+                    continue;
+                }
+                double ratio = engine->second / it->second;
+                std::printf("  %-20s %7.2f ms  engine/peer %.2f (goal <= %.2f)\n", peer, it->second,
+                            ratio, goal);
+            }
+        }
+    }
+
+  private:
+    std::map<std::string, std::map<std::string, double>> _cpuMs;
+};
+
 }  // namespace
 
 // SFML goes first: once SDL's EGL contexts exist, its GLX display no longer opens here.
-BENCHMARK(BM_Sfml)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Engine)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SdlRenderer)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+#define GG_SPRITE_BENCH(fn)          \
+    BENCHMARK(fn)                    \
+        ->Arg(1000)                  \
+        ->Arg(10000)                 \
+        ->Arg(50000)                 \
+        ->Repetitions(3)             \
+        ->ReportAggregatesOnly(true) \
+        ->Unit(benchmark::kMillisecond)
+GG_SPRITE_BENCH(BM_Sfml);
+GG_SPRITE_BENCH(BM_SfmlVertexArray);
+GG_SPRITE_BENCH(BM_Engine);
+GG_SPRITE_BENCH(BM_SdlRenderer);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -37,9 +37,11 @@ class RenderDevice {
     virtual ~RenderDevice() = default;
     virtual bool isGpu() const = 0;
 
-    // The vertices of everything queued in one flush; draws index into this array.
-    virtual void setVertices(const Vertex* vertices, std::size_t count) = 0;
-    virtual void drawTriangles(const std::uint32_t* indices, std::size_t count,
+    // The vertices and indices of everything queued in one flush, handed over once; every
+    // draw of the flush is a range of these indices. Both arrays outlive the flush's draws.
+    virtual void setGeometry(const Vertex* vertices, std::size_t vertexCount,
+                             const std::uint32_t* indices, std::size_t indexCount) = 0;
+    virtual void drawTriangles(std::size_t firstIndex, std::size_t count,
                                const DrawState& state) = 0;
 
     virtual void pushTarget(const RenderTarget& target) = 0;

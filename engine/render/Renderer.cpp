@@ -19,13 +19,19 @@ Renderer::~Renderer() = default;
 
 DrawState Renderer::resolve(const DrawState& state) {
     DrawState s = state;
-    Graphics* g = Graphics::getInstance();
+    // Looked up once a flush: every untextured or default-shaded draw shares them.
     if (!s.texture) {
-        s.texture = g->getWhiteTexture();
+        if (!_defaultTexture) {
+            _defaultTexture = Graphics::getInstance()->getWhiteTexture();
+        }
+        s.texture = _defaultTexture.get();
     }
     if (!s.program) {
-        s.program =
-            g->getShaderCache()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        if (!_defaultProgram) {
+            _defaultProgram = Graphics::getInstance()->getShaderCache()->getGLProgram(
+                GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+        }
+        s.program = _defaultProgram.get();
     }
     keep(s.texture);
     keep(s.program);
@@ -120,21 +126,42 @@ void Renderer::flush() {
     if (_executing || _stack.size() > 1) {
         return;
     }
-    // Commands queued while these run go to the next flush.
-    Frame frame = std::move(_frame);
-    _frame = Frame{};
+    // Commands queued while these run go to the next flush. The two frames trade places and
+    // keep their storage, so a steady scene allocates nothing per frame.
+    std::swap(_frame, _spare);
+    Frame& frame = _spare;
     _defaultTexture.reset();
     _defaultProgram.reset();
-    _frame.queues.emplace_back();
+    _frame.queues.resize(1);
     _lastKept[0] = _lastKept[1] = nullptr;
 
+    // Sorting and batching first, so the device gets the flush's geometry in one go.
+    _ops.clear();
+    _batchOpen = false;
+    planQueue(frame, 0);
     _executing = true;
-    _device->setVertices(frame.vertices.data(), frame.vertices.size());
-    executeQueue(frame, 0);
+    _device->setGeometry(frame.vertices.data(), frame.vertices.size(), frame.indices.data(),
+                         frame.indices.size());
+    for (const Op& op : _ops) {
+        if (op.custom) {
+            frame.customs[op.first](*_device);
+        } else {
+            _device->drawTriangles(op.first, op.count, op.state);
+            ++_stats.drawCalls;
+        }
+    }
     _executing = false;
+    for (Queue& q : frame.queues) {
+        q.clear();
+    }
+    frame.queues.resize(1);
+    frame.vertices.clear();
+    frame.indices.clear();
+    frame.customs.clear();
+    frame.kept.clear();
 }
 
-void Renderer::executeQueue(const Frame& frame, std::size_t index) {
+void Renderer::planQueue(Frame& frame, std::size_t index) {
     const Queue& q = frame.queues[index];
     std::vector<std::uint32_t> order(q.size());
     bool sorted = true;
@@ -150,65 +177,74 @@ void Renderer::executeQueue(const Frame& frame, std::size_t index) {
     }
     for (std::uint32_t i : order) {
         const Command& c = q[i];
-        const std::uint32_t* indices = frame.indices.data();
         ++_stats.commands;
         switch (c.kind) {
-            case Command::TRIANGLES: {
-                bool same = _batchOpen && _batchState.texture == c.state.texture &&
-                            _batchState.program == c.state.program &&
-                            _batchState.blend == c.state.blend;
-                if (!same) {
-                    drawBatch();
-                    _batchOpen = true;
-                    _batchState = c.state;
-                    _batchRun = indices + c.first;
-                    _batchRunCount = c.count;
-                } else if (_batchIndices.empty() &&
-                           _batchRun + _batchRunCount == indices + c.first) {
-                    _batchRunCount += c.count;
-                } else {
-                    if (_batchIndices.empty()) {
-                        _batchIndices.assign(_batchRun, _batchRun + _batchRunCount);
-                    }
-                    _batchIndices.insert(_batchIndices.end(), indices + c.first,
-                                         indices + c.first + c.count);
-                }
-                _stats.quads += c.quads;
-                _stats.triangles += c.count / 3;
+            case Command::TRIANGLES:
+                addToBatch(frame, c);
+                break;
+            case Command::CUSTOM: {
+                _batchOpen = false;
+                Op op;
+                op.custom = true;
+                op.first = c.first;
+                _ops.push_back(op);
                 break;
             }
-            case Command::CUSTOM:
-                drawBatch();
-                frame.customs[c.first](*_device);
-                break;
             case Command::GROUP:
-                drawBatch();
-                executeQueue(frame, c.first);
+                _batchOpen = false;
+                planQueue(frame, c.first);
                 break;
         }
     }
-    drawBatch();
-}
-
-void Renderer::drawBatch() {
-    if (!_batchOpen) {
-        return;
-    }
     _batchOpen = false;
-    if (_batchIndices.empty()) {
-        _device->drawTriangles(_batchRun, _batchRunCount, _batchState);
-    } else {
-        _device->drawTriangles(_batchIndices.data(), _batchIndices.size(), _batchState);
-        _batchIndices.clear();
-    }
-    ++_stats.drawCalls;
 }
 
-void Renderer::render(Node* scene, const RenderTarget& target, const Color4F& clearColor) {
+// Commands with the same state join the open batch: in place when their indices follow on,
+// else the batch's indices are gathered at the end of the frame's index array.
+void Renderer::addToBatch(Frame& frame, const Command& c) {
+    _stats.quads += c.quads;
+    _stats.triangles += c.count / 3;
+    if (_batchOpen) {
+        Op& op = _ops.back();
+        if (op.state.texture == c.state.texture && op.state.program == c.state.program &&
+            op.state.blend == c.state.blend) {
+            if (op.first + op.count == c.first) {
+                op.count += c.count;
+                return;
+            }
+            std::vector<std::uint32_t>& idx = frame.indices;
+            auto append = [&idx](std::uint32_t first, std::uint32_t count) {
+                idx.reserve(idx.size() + count);
+                for (std::uint32_t k = 0; k < count; ++k) {
+                    idx.push_back(idx[first + k]);
+                }
+            };
+            if (op.first + op.count != idx.size()) {
+                auto at = static_cast<std::uint32_t>(idx.size());
+                append(op.first, op.count);
+                op.first = at;
+            }
+            append(c.first, c.count);
+            op.count += c.count;
+            return;
+        }
+    }
+    Op op;
+    op.first = c.first;
+    op.count = c.count;
+    op.state = c.state;
+    _ops.push_back(op);
+    _batchOpen = true;
+}
+
+void Renderer::render(Node* scene, const RenderTarget& target, const Color4F& clearColor,
+                      bool clear) {
     resetStats();
     _inFrame = true;
     _device->pushTarget(target);
-    _device->clear(true, clearColor, true, 1.f, true, 0);
+    if (clear) {
+        _device->clear(true, clearColor, true, 1.f, true, 0);
+    }
     if (scene) {
         scene->visit(this, AffineTransform::IDENTITY, 0);
     }

@@ -57,8 +57,10 @@ class Renderer {
     // Executes and drops everything queued so far, at once. Does nothing while a group is
     // still open or from inside a command that is being executed.
     void flush();
-    // One frame onto the given target: clear, visit the scene, execute.
-    void render(Node* scene, const RenderTarget& target, const Color4F& clearColor);
+    // One frame onto the given target: clear (unless the caller already did), visit the
+    // scene, execute.
+    void render(Node* scene, const RenderTarget& target, const Color4F& clearColor,
+                bool clear = true);
 
     // True while render() is visiting and executing a frame.
     bool isRenderingFrame() const { return _inFrame; }
@@ -90,24 +92,30 @@ class Renderer {
         std::vector<RefPtr<Ref>> kept;
     };
 
+    // One device call of a flush, planned before the geometry goes to the device.
+    struct Op {
+        bool custom = false;
+        std::uint32_t first = 0;  // draw: first index; custom: function
+        std::uint32_t count = 0;
+        DrawState state;
+    };
+
     DrawState resolve(const DrawState& state);
     void keep(Ref* object);
     Queue& current() { return _frame.queues[_stack.back()]; }
-    void executeQueue(const Frame& frame, std::size_t index);
-    void drawBatch();
+    void planQueue(Frame& frame, std::size_t index);
+    void addToBatch(Frame& frame, const Command& c);
 
     std::unique_ptr<RenderDevice> _device;
     Frame _frame;
+    Frame _spare;
     std::vector<std::size_t> _stack;
     Ref* _lastKept[2] = {nullptr, nullptr};
     RefPtr<Texture2D> _defaultTexture;
     RefPtr<GLProgram> _defaultProgram;
 
-    // Batch being gathered during execution.
-    std::vector<std::uint32_t> _batchIndices;
-    const std::uint32_t* _batchRun = nullptr;
-    std::size_t _batchRunCount = 0;
-    DrawState _batchState;
+    // The device calls of the flush being planned; the last draw is the open batch.
+    std::vector<Op> _ops;
     bool _batchOpen = false;
 
     bool _executing = false;

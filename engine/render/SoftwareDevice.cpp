@@ -80,9 +80,12 @@ bool ownsEdge(float ex, float ey) {
 
 }  // namespace
 
-void SoftwareDevice::setVertices(const Vertex* vertices, std::size_t count) {
+void SoftwareDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount,
+                                 const std::uint32_t* indices, std::size_t indexCount) {
     _vertices = vertices;
-    _vertexCount = count;
+    _vertexCount = vertexCount;
+    _indices = indices;
+    _indexCount = indexCount;
 }
 
 std::uint8_t SoftwareDevice::activeLevels(const TargetState& t) const {
@@ -95,11 +98,13 @@ std::uint8_t SoftwareDevice::activeLevels(const TargetState& t) const {
     return n;
 }
 
-void SoftwareDevice::drawTriangles(const std::uint32_t* indices, std::size_t count,
+void SoftwareDevice::drawTriangles(std::size_t firstIndex, std::size_t count,
                                    const DrawState& state) {
-    if (_targets.empty() || !_targets.back().color || !state.texture) {
+    if (_targets.empty() || !_targets.back().color || !state.texture || firstIndex > _indexCount ||
+        count > _indexCount - firstIndex) {
         return;
     }
+    const std::uint32_t* indices = _indices + firstIndex;
     const TargetState& t = _targets.back();
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         if (indices[i] >= _vertexCount || indices[i + 1] >= _vertexCount ||

@@ -159,13 +159,13 @@ void SdlWindow::drawFrame(Renderer* renderer, Node* scene) {
     screen.viewport = view->getViewportRect();
     Size design = view->getDesignResolutionSize();
     screen.world = {0.f, 0.f, design.width, design.height};
-    // The whole frame is cleared, borders included; the scene draws into the design area.
+    // The whole frame is cleared once, borders included; the scene draws into the design area.
     RenderTarget full = screen;
     full.viewport = {0.f, 0.f, static_cast<float>(screen.width), static_cast<float>(screen.height)};
     renderer->getDevice()->pushTarget(full);
     renderer->getDevice()->clear(true, _clearColor, true, 1.f, true, 0);
     renderer->getDevice()->popTarget();
-    renderer->render(scene, screen, _clearColor);
+    renderer->render(scene, screen, _clearColor, false);
 }
 
 void SdlWindow::touch(int phase, const Vec2& windowPixels) {

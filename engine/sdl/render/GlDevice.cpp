@@ -218,15 +218,33 @@ void GlDevice::bindTexture(Texture2D* texture) {
     }
 }
 
-void GlDevice::setVertices(const Vertex* vertices, std::size_t count) {
-    gl::BindVertexArray(_vao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), vertices,
-                   GL_STREAM_DRAW);
+namespace {
+
+// Streams a frame's data into a buffer that persists across frames; it is reallocated only
+// when a frame outgrows it.
+void stream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
+    if (bytes > capacity) {
+        capacity = std::max<std::size_t>(bytes, capacity * 2);
+        gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    gl::BufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
-void GlDevice::drawTriangles(const std::uint32_t* indices, std::size_t count,
-                             const DrawState& state) {
+}  // namespace
+
+void GlDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount,
+                           const std::uint32_t* indices, std::size_t indexCount) {
+    if (vertexCount == 0 || indexCount == 0) {
+        return;
+    }
+    gl::BindVertexArray(_vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _vbo);
+    stream(GL_ARRAY_BUFFER, _vboBytes, vertices, vertexCount * sizeof(Vertex));
+    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
+    stream(GL_ELEMENT_ARRAY_BUFFER, _iboBytes, indices, indexCount * sizeof(std::uint32_t));
+}
+
+void GlDevice::drawTriangles(std::size_t firstIndex, std::size_t count, const DrawState& state) {
     if (_targets.empty() || count == 0) {
         return;
     }
@@ -264,10 +282,8 @@ void GlDevice::drawTriangles(const std::uint32_t* indices, std::size_t count,
         _blend = state.blend;
     }
     gl::BindVertexArray(_vao);
-    gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(std::uint32_t)),
-                   indices, GL_STREAM_DRAW);
-    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, nullptr);
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }
 
 void GlDevice::ensureFramebuffer(RenderTargetStorage* storage) {

@@ -19,9 +19,9 @@ class GlDevice : public RenderDevice {
     ~GlDevice() override;
 
     bool isGpu() const override { return true; }
-    void setVertices(const Vertex* vertices, std::size_t count) override;
-    void drawTriangles(const std::uint32_t* indices, std::size_t count,
-                       const DrawState& state) override;
+    void setGeometry(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
+                     std::size_t indexCount) override;
+    void drawTriangles(std::size_t firstIndex, std::size_t count, const DrawState& state) override;
     void pushTarget(const RenderTarget& target) override;
     void popTarget() override;
     void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
@@ -60,6 +60,9 @@ class GlDevice : public RenderDevice {
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;
+    // Bytes the buffers hold; they grow and are reused, never remade per frame.
+    std::size_t _vboBytes = 0;
+    std::size_t _iboBytes = 0;
     std::vector<TargetState> _targets;
     GLProgram* _program = nullptr;
     Texture2D* _texture = nullptr;
