@@ -206,6 +206,7 @@ void GlDevice::bindTexture(Texture2D* texture) {
         gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0,
                        GL_RGBA, GL_UNSIGNED_BYTE, image->getData());
         gpu.uploadedVersion = texture->getContentVersion();
+        texture->releaseCpuPixelsAfterUpload();
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         fresh = true;
