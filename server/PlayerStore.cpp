@@ -174,11 +174,14 @@ void PlayerStore::spendLives(Player& p, int count, std::int64_t now) {
 }
 
 void PlayerStore::addLives(Player& p, int count, std::int64_t now) {
-    // Never above the maximum, whatever granted them: the refill stops there too.
-    p.life = std::max(p.life, std::min(p.life + count, p.lifeMax));
+    p.life += count;
     if (p.life >= p.lifeMax) {
         p.lifeTime = now;
     }
+}
+
+void PlayerStore::addFreeLives(Player& p, int count, std::int64_t now) {
+    addLives(p, std::clamp(p.lifeMax - p.life, 0, std::max(0, count)), now);
 }
 
 void PlayerStore::addHints(Player& p, int count) {

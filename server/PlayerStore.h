@@ -27,7 +27,10 @@ class PlayerStore {
     // Seconds since the last life came back; 0 while the lives are full.
     static int lifeSeconds(const Player& player, std::int64_t now);
     static void spendLives(Player& player, int count, std::int64_t now);
+    // Lives bought or given by the operator, kept whole.
     static void addLives(Player& player, int count, std::int64_t now);
+    // Lives that play and videos earn: never beyond the maximum, where the refill stops too.
+    static void addFreeLives(Player& player, int count, std::int64_t now);
     // Locked items (-1) count as none.
     static void addHints(Player& player, int count);
     static int watchSeconds(const Player& player, std::int64_t now);

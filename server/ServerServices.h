@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "protocol/ReceiptVerifier.h"
 #include "server/Database.h"
@@ -17,8 +18,11 @@ struct ServerServices {
     std::mt19937_64 rng;
     std::string resourceVersion;
     int sessionTtlSeconds = 1800;
-    StartProgress startProgress;
     int adSeconds = 5;
+    StartProgress startProgress;
+    // Where players' photos may live: these https hosts and the content server's own base.
+    std::vector<std::string> pictureHosts = {};
+    std::string contentBaseUrl = {};
 };
 
 }  // namespace server

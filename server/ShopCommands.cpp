@@ -38,8 +38,18 @@ std::optional<std::int64_t> purchaseOwner(Database& db, const std::string& payme
     return st.int64At(0);
 }
 
-void refuse(CommandContext& ctx, int category) {
+// Why a purchase grants nothing, for whoever reads the answer; the counters come with it.
+constexpr char kBadPaymentId[] = "bad_payment_id";
+constexpr char kUnknownProduct[] = "unknown_product";
+constexpr char kNotEnoughGems[] = "not_enough_gems";
+constexpr char kReceiptInvalid[] = "receipt_invalid";
+constexpr char kOrderClaimed[] = "order_claimed";
+constexpr char kAlreadyGranted[] = "already_granted";
+
+void refuse(CommandContext& ctx, int category, const char* reason) {
     writePurse(ctx, category);
+    ctx.answer.set("granted", 0);
+    ctx.answer.set("reason", reason);
     ctx.status(CommandContext::kRefused);
 }
 
@@ -50,8 +60,14 @@ bool answeredAsBooked(CommandContext& ctx, const std::string& paymentId, const P
     if (!owner) {
         return false;
     }
+    if (*owner != ctx.me().id) {
+        refuse(ctx, product.kind, kOrderClaimed);
+        return true;
+    }
     writePurse(ctx, product.kind);
-    ctx.status(*owner == ctx.me().id ? CommandContext::kOk : CommandContext::kRefused);
+    ctx.answer.set("granted", 0);
+    ctx.answer.set("reason", kAlreadyGranted);
+    ctx.status(CommandContext::kOk);
     return true;
 }
 
@@ -83,7 +99,9 @@ bool adMayPay(CommandContext& ctx, int type, std::int64_t playedAt) {
         return false;
     }
     const std::int64_t lastOfKind = paid.int64At(1);
-    const int cooldown = type == kFreeGiftAd ? GameRules::kFreeGiftAdCooldownSeconds : 0;
+    // One video plays at a time: two paid within less than its length were not both watched.
+    const int cooldown =
+        type == kFreeGiftAd ? GameRules::kFreeGiftAdCooldownSeconds : ctx.services.adSeconds;
     return lastOfKind == 0 || ctx.now - lastOfKind >= cooldown;
 }
 
@@ -98,7 +116,7 @@ void ShopCommands::registerIn(CommandTable& table) {
 void ShopCommands::postBuyProduct(CommandContext& ctx) {
     const std::string paymentId = ctx.text("payment_id");
     if (paymentId.empty() || paymentId.size() > kMaxPaymentId) {
-        refuse(ctx, 0);
+        refuse(ctx, 0, kBadPaymentId);
         return;
     }
     if (ctx.text("usecoin") == "1") {
@@ -113,14 +131,15 @@ void ShopCommands::buyWithGems(CommandContext& ctx) {
     const std::string paymentId = ctx.text("payment_id");
     const Product* product = Catalogue::find(ctx.text("product_code"));
     if (product == nullptr || !Catalogue::isGemProduct(*product)) {
-        refuse(ctx, 0);
+        refuse(ctx, 0, kUnknownProduct);
         return;
     }
     if (answeredAsBooked(ctx, paymentId, *product)) {
         return;
     }
+    // Gems never go below zero.
     if (me.coin < product->gemPrice) {
-        refuse(ctx, product->kind);
+        refuse(ctx, product->kind, kNotEnoughGems);
         return;
     }
     me.coin -= product->gemPrice;
@@ -139,6 +158,7 @@ void ShopCommands::buyWithGems(CommandContext& ctx) {
     }
     recordPurchase(ctx, paymentId, *product, true);
     writePurse(ctx, product->kind);
+    ctx.answer.set("granted", 1);
     ctx.status(CommandContext::kOk);
 }
 
@@ -160,7 +180,7 @@ void ShopCommands::buyFromStore(CommandContext& ctx) {
                        receipt->token == ctx.text("signed_request") &&
                        (productCode.empty() || productCode == receipt->productId);
     if (!valid) {
-        refuse(ctx, 0);
+        refuse(ctx, 0, kReceiptInvalid);
         return;
     }
     if (answeredAsBooked(ctx, paymentId, *product)) {
@@ -170,6 +190,7 @@ void ShopCommands::buyFromStore(CommandContext& ctx) {
     me.totalPaymentCents += product->dollarCents;
     recordPurchase(ctx, paymentId, *product, false);
     writePurse(ctx, product->kind);
+    ctx.answer.set("granted", 1);
     ctx.status(CommandContext::kOk);
 }
 
@@ -210,7 +231,7 @@ void ShopCommands::postAdReward(CommandContext& ctx) {
     int amount = 0;
     if (*type == kLifeShopAd) {
         amount = GameRules::kAdLives;
-        PlayerStore::addLives(me, amount, ctx.now);
+        PlayerStore::addFreeLives(me, amount, ctx.now);
     } else {
         const std::int64_t asked = ctx.number("amount").value_or(1);
         amount = static_cast<int>(std::clamp<std::int64_t>(asked, 1, GameRules::kAdGemsMax));

@@ -32,8 +32,7 @@ int LoginUtil::getLoginType() {
 
 void LoginUtil::onLoginCallback(bool, const std::string& json) {
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
-    if (!doc.HasParseError() && doc.IsObject()) {
+    if (JsonUtil::parse(doc, json) && doc.IsObject()) {
         UserInfo* user = UserInfo::getInstance();
         user->setEmail(JsonUtil::getStr(doc, "email", ""));
         user->setUserId(JsonUtil::getStr(doc, "userid", ""));

@@ -6,6 +6,7 @@
 
 #include "data/UserInfo.h"
 #include "engine/platform/FileUtils.h"
+#include "net/JsonUtil.h"
 
 std::string GameConfig::m_Version;
 std::string GameConfig::m_ResourceVersion;
@@ -114,7 +115,7 @@ void GameConfig::loadStageTables(const std::string& stageText, const std::string
     stageInfos.clear();
     if (!stageText.empty()) {
         rapidjson::Document doc;
-        doc.Parse(stageText.data(), stageText.size());
+        JsonUtil::parse(doc, stageText);
         std::size_t n = FALLBACK_STAGE_COUNT;
         if (doc.IsObject()) {
             n = doc.MemberCount();
@@ -126,7 +127,7 @@ void GameConfig::loadStageTables(const std::string& stageText, const std::string
     landmarkInfos.clear();
     if (!landmarkText.empty()) {
         rapidjson::Document doc;
-        doc.Parse(landmarkText.data(), landmarkText.size());
+        JsonUtil::parse(doc, landmarkText);
         fillTable(landmarkInfos, doc, LANDMARK_TABLE_SIZE);
     }
 }

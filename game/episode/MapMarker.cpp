@@ -3,21 +3,11 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
 #include "engine/event/Touch.h"
-#include "engine/nodes/PixelProbe.h"
 #include "engine/scene/Director.h"
-
-namespace {
-
-// One probe for every marker: it keeps a small software renderer.
-engine::PixelProbe& probe() {
-    static engine::PixelProbe instance;
-    return instance;
-}
-
-}  // namespace
+#include "stage/HitDetectHelper.h"
 
 bool MapMarker::hitsPixel(engine::Touch* touch) {
-    return touch && probe().hitTest(this, touch->getLocation());
+    return touch && HitDetectHelper::hitTestJustPixels(this, touch);
 }
 
 void MapMarker::onEnter() {

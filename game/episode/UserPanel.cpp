@@ -28,21 +28,8 @@ constexpr char STAND_BY[] = "images/common/icon/profile2.png";
 constexpr char PLUS[] = "images/panels/btn_plus.png";
 constexpr char STYLE[] = "ui_arial_001";
 constexpr float PHOTO_SIZE = 100.f;
-
-// The hint shop of the top panel sells hints.
-constexpr int HINT_KIND = 4;
-
-engine::RefPtr<BasePopup> makeLifeShop() {
-    return LifeBuyPopup::create(0, false);
-}
-
-engine::RefPtr<BasePopup> makeGemShop() {
-    return GoldBuyPopup::create();
-}
-
-engine::RefPtr<BasePopup> makeItemShop() {
-    return ItemBuyPopup::create(HINT_KIND);
-}
+// The item shop opened on its hint items.
+constexpr int ITEM_SHOP_HINTS = 4;
 
 engine::RefPtr<engine::Sprite> piece(const char* path, float x, float y, engine::Node* parent) {
     auto sprite = ImageManager::getSprite(path);
@@ -191,16 +178,16 @@ void UserPanel::onProfileHandler() {
 void UserPanel::onLifeShopHandler() {
     UserInfo* user = UserInfo::getInstance();
     if (user->getLife() < user->getLifeMax()) {
-        showShop(makeLifeShop());
+        showShop(LifeBuyPopup::create(0, false));
     }
 }
 
 void UserPanel::onShopGoldHandler() {
-    showShop(makeGemShop());
+    showShop(GoldBuyPopup::create());
 }
 
 void UserPanel::onShopItemHandler() {
-    showShop(makeItemShop());
+    showShop(ItemBuyPopup::create(ITEM_SHOP_HINTS));
 }
 
 void UserPanel::showShop(engine::RefPtr<BasePopup> popup) {

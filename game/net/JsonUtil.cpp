@@ -124,3 +124,12 @@ bool JsonUtil::depthWithin(const rapidjson::Value& value, int maxDepth) {
     }
     return true;
 }
+
+bool JsonUtil::parse(rapidjson::Document& doc, const std::string& text) {
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (doc.HasParseError() || !depthWithin(doc)) {
+        doc.SetNull();
+        return false;
+    }
+    return true;
+}

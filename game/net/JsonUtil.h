@@ -23,6 +23,9 @@ class JsonUtil {
     static constexpr int MAX_DEPTH = 32;
     // Whether no array or object in `value` lies deeper than `maxDepth` levels. Iterative.
     static bool depthWithin(const rapidjson::Value& value, int maxDepth = MAX_DEPTH);
+    // Parses without recursion; false (and `doc` null) for malformed or too deeply nested
+    // text, so nothing that walks values recursively ever meets such input.
+    static bool parse(rapidjson::Document& doc, const std::string& text);
 
     // The member itself, or null when the value is not an object or has no such member.
     static const rapidjson::Value* findMember(const rapidjson::Value& value,

@@ -166,18 +166,11 @@ void NetworkRequest::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRes
     }
     const std::string text = EncryptUtil::decrypt(std::string(body.begin(), body.end()));
     rapidjson::Document answer;
-    // Iterative parsing: a hostile answer nested a million deep cannot exhaust the stack.
-    answer.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (answer.HasParseError() || !answer.IsObject() || !JsonUtil::depthWithin(answer)) {
+    if (!parseAnswer(text, answer)) {
         onFailure(true);
         return;
     }
-    auto status = answer.FindMember("packet_status");
-    if (status == answer.MemberEnd() || !status->value.IsInt()) {
-        onFailure(true);
-        return;
-    }
-    switch (status->value.GetInt()) {
+    switch (answer["packet_status"].GetInt()) {
         case STATUS_SESSION_EXPIRED:
             handler->setSessionKey("");
             handler->setSessionState(SESSION_NEEDS_LOGIN);
@@ -193,6 +186,16 @@ void NetworkRequest::onHttpRequestCompleted(engine::HttpClient*, engine::HttpRes
             finish(answer);
             return;
     }
+}
+
+bool NetworkRequest::parseAnswer(const std::string& text, rapidjson::Document& answer) {
+    // Iterative parsing: a hostile answer nested a million deep cannot exhaust the stack.
+    answer.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (answer.HasParseError() || !answer.IsObject() || !JsonUtil::depthWithin(answer)) {
+        return false;
+    }
+    auto status = answer.FindMember("packet_status");
+    return status != answer.MemberEnd() && status->value.IsInt();
 }
 
 void NetworkRequest::finish(rapidjson::Document& answer) {

@@ -65,6 +65,9 @@ class NetworkRequest : public engine::Ref {
 
     // The form body for a parameter text: "params=" and the URL-encoded cipher text.
     static std::string makeBody(const std::string& json);
+    // Reads a deciphered answer: a JSON object no deeper than answers go, with an integer
+    // "packet_status". False for anything else, which counts as a transport failure.
+    static bool parseAnswer(const std::string& text, rapidjson::Document& answer);
     // "4" for the "amazon" store, "6" for "onestore", else "3".
     static std::string deviceTypeFor(const std::string& store);
 

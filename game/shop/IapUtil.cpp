@@ -130,8 +130,7 @@ void IapUtil::onInappCallback(int code, const std::string& json) {
         case CODE_PURCHASED:
         case CODE_RESTORED: {
             rapidjson::Document report;
-            report.Parse(json.c_str(), json.size());
-            if (report.HasParseError() || !report.IsObject()) {
+            if (!JsonUtil::parse(report, json) || !report.IsObject()) {
                 // Paid or not, nothing usable came: the player must be able to go on.
                 fail();
                 return;
@@ -172,9 +171,14 @@ void IapUtil::inappCheck() {
 
 void IapUtil::sendVerification(const std::vector<std::string>& fields, const std::string& code,
                                bool restore, bool current) {
-    GameManager::getInstance()->showProgress(false);
     Sent sent{false, current, joinRecord(fields)};
     storePendingRecord(sent.record);
+    // A sale the store hands over before the player has connected waits for the replay
+    // that follows the connection.
+    if (!current && NetworkHandler::getInstance()->getSessionKey().empty()) {
+        return;
+    }
+    GameManager::getInstance()->showProgress(false);
     ServerCommand::StorePurchase purchase;
     purchase.productCode = code;
     purchase.paymentId = fields[0];

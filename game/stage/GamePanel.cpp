@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "popups/stage/StagePause.h"
 #include "stage/FilmPanel.h"
 #include "stage/InfoPanel.h"
 #include "stage/IngameItemPanel.h"
@@ -120,5 +121,7 @@ void GamePanel::onPauseClick() {
 }
 
 void GamePanel::showPausePopup() {
-    // The pause popup (its resume, retry and quit) joins here.
+    if (auto popup = StagePause::create()) {
+        GameManager::getInstance()->showPopup(popup, false);
+    }
 }

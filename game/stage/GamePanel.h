@@ -43,8 +43,6 @@ class GamePanel : public engine::Node {
 
   private:
     void onPauseClick();
-    // Where the pause popup opens once the stage popups are in; until then the stage just
-    // stays paused behind the closed shutter.
     void showPausePopup();
     void startRecommend();
 

@@ -17,8 +17,7 @@ engine::RefPtr<InfoPanel> InfoPanel::create(int stage) {
 std::string InfoPanel::getLandmarkName(int landmark) {
     rapidjson::Document doc;
     const std::string text = GameConfig::getInstance()->getLandMarkInfo(landmark);
-    doc.Parse(text.c_str(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!JsonUtil::parse(doc, text) || !doc.IsObject()) {
         return "";
     }
     std::string name = JsonUtil::getStr(doc, LanguageManager::getInstace()->languageCode, "");

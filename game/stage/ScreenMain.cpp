@@ -53,6 +53,9 @@ bool ScreenMain::initWithParams(bool isRight) {
     clip->addChild(content);
     hitLayer = engine::Node::create();
     hitLayer->setName("hit_layer");
+    // The picture covers the hit sprites anyway; the pixel test draws each one on its own,
+    // whatever its parent's visibility, so the frame need not draw them.
+    hitLayer->setVisible(false);
     content->addChild(hitLayer);
 
     const StageInfo* info = GameManager::getInstance()->getStageInfo();

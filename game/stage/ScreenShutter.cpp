@@ -114,6 +114,7 @@ engine::RefPtr<engine::Node> ScreenShutter::makeStepLabel(int number, float numb
 
 void ScreenShutter::openShutter(std::function<void()> opened, bool playSound) {
     onOpened = std::move(opened);
+    bladeNode->setVisible(true);
     for (int b = 0; b < BLADE_COUNT; ++b) {
         blades[b]->stopAllActions();
         blades[b]->runAction(
@@ -135,12 +136,15 @@ void ScreenShutter::onAnimationComplete() {
     std::function<void()> opened = std::move(onOpened);
     onOpened = nullptr;
     caption->removeAllChildren();
+    // Open blades lie wholly off the screen: not drawn while the pictures show.
+    bladeNode->setVisible(false);
     if (opened) {
         opened();
     }
 }
 
 void ScreenShutter::closeShutter(bool showCaption, int number) {
+    bladeNode->setVisible(true);
     for (int b = 0; b < BLADE_COUNT; ++b) {
         blades[b]->stopAllActions();
         blades[b]->runAction(

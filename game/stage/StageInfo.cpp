@@ -55,8 +55,7 @@ void StageInfo::onInfoUpdate(int stage_, const std::string& definition, int step
     starThresholds = {17, 21, 25};
 
     rapidjson::Document doc;
-    doc.Parse(definition.c_str(), definition.size());
-    if (!doc.HasParseError() && doc.IsObject()) {
+    if (JsonUtil::parse(doc, definition) && doc.IsObject()) {
         for (int n = 0; n < STEP_COUNT; ++n) {
             auto it = doc.FindMember(STEP_KEYS[n]);
             if (it != doc.MemberEnd() && it->value.IsArray()) {

@@ -18,14 +18,21 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
+#include "episode/EpisodeMain.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "popups/stage/LandMarkStage.h"
+#include "popups/stage/OutOfPopup.h"
+#include "popups/stage/StageClear.h"
+#include "popups/stage/StageComplete.h"
+#include "popups/stage/StageStart.h"
 #include "stage/GamePanel.h"
 #include "stage/ScreenMain.h"
 #include "stage/ScreenShutter.h"
 #include "text/StringUtil.h"
 #include "text/TimerUtil.h"
+#include "travel/LandMarkAchieved.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteAnimation.h"
@@ -37,7 +44,6 @@ namespace {
 constexpr char NEXT_SOUND[] = "sound/stage/stage_next.mp3";
 constexpr char HINT_SOUND[] = "sound/stage/item_hint.mp3";
 constexpr char SPARKLE_KEY[] = "time_bonus_sparkles";
-constexpr int RED_FRAME_ACTION = 31;
 
 StageInfo* currentStage() {
     return GameManager::getInstance()->getStageInfo();
@@ -228,7 +234,7 @@ void StageMain::flashRedFrame(int times) {
     auto flash = engine::Sequence::create(engine::Show::create(), engine::FadeIn::create(0.25f),
                                           engine::DelayTime::create(0.1f),
                                           engine::FadeOut::create(0.15f), engine::Hide::create());
-    redFrame->stopActionByTag(RED_FRAME_ACTION);
+    // Flashes overlap rather than cut each other short: the lock-out's end must run.
     engine::RefPtr<engine::Action> run;
     if (times > 1) {
         run = engine::Sequence::create(engine::Repeat::create(flash, static_cast<unsigned>(times)),
@@ -242,7 +248,6 @@ void StageMain::flashRedFrame(int times) {
     } else {
         run = flash;
     }
-    run->setTag(RED_FRAME_ACTION);
     redFrame->runAction(run);
 }
 
@@ -285,12 +290,15 @@ void StageMain::onStageCompleted(int stageOver) {
 }
 
 void StageMain::showStageClear(int stars) {
-    // The stage-clear banner joins here with this callback.
-    if (stars >= 1) {
-        onTimeBonus();
-    } else {
-        onFailedHandler();
-    }
+    auto banner = StageClear::create(stars, landmark);
+    banner->setCallback([this, stars](Result) {
+        if (stars >= 1) {
+            onTimeBonus();
+        } else {
+            onFailedHandler();
+        }
+    });
+    GameManager::getInstance()->showPopup(banner, false);
 }
 
 void StageMain::onTimeBonus() {
@@ -355,11 +363,30 @@ void StageMain::onStageFinished(const Result& result) {
 }
 
 void StageMain::showOutcomePopup() {
-    // The outcome popups join here, each with onStageFinished as its callback: the landmark
-    // built or the landmark retry, the match lobby on a retry with lives to spare (without
-    // them the map is told the player ran out of lives), or the stage result. Until then the
-    // stage goes straight back to the map.
-    onStageFinished(Result{});
+    const StageInfo* info = currentStage();
+    const int stage = info ? info->stage : 0;
+    engine::RefPtr<BasePopup> popup;
+    if (landmark) {
+        // The landmark-built popup joins here; until then a built landmark goes back to the map.
+        if (!succeeded) {
+            popup =
+                LandMarkStage::create(UserInfo::getInstance()->getCurrentEpisode(), stage, false);
+        }
+    } else if (retrying) {
+        if (UserInfo::getInstance()->getLife() > 2) {
+            popup = StageStart::create(stage);
+        } else {
+            EpisodeMain::m_IsOutofLife = true;
+        }
+    } else {
+        popup = StageComplete::create(stage, false);
+    }
+    if (!popup) {
+        onStageFinished(Result{});
+        return;
+    }
+    popup->setCallback([this](Result r) { onStageFinished(r); });
+    GameManager::getInstance()->showPopup(popup, false);
 }
 
 void StageMain::onRetryHandler() {
@@ -390,8 +417,14 @@ void StageMain::onOutOfTime() {
 }
 
 void StageMain::showOutOfTimePopup() {
-    // The time-over popup (kind 8, this stage) joins here with onOutofPopUpCallback.
-    onOutofPopUpCallback(Result{});
+    const StageInfo* info = currentStage();
+    auto popup = OutOfPopup::create(POPUP_TIME_OVER, info ? info->stage : 0, false);
+    if (!popup) {
+        onOutofPopUpCallback(Result{});
+        return;
+    }
+    popup->setCallback([this](Result r) { onOutofPopUpCallback(r); });
+    GameManager::getInstance()->showPopup(popup, false);
 }
 
 void StageMain::onOutofPopUpCallback(const Result& result) {

@@ -87,11 +87,11 @@ class StageMain : public BaseLayer {
     void flashRedFrame(int times);
     void listen(const char* name, std::function<void(void*)> handler);
 
-    // The seams to the stage popups and the tutorial, which are built elsewhere: each skips
-    // its popup by calling what the popup would call when it closes.
+    void showOutOfTimePopup();
+    // The seams to the stage popups and the tutorial still to come: each skips its popup by
+    // calling what the popup would call when it closes.
     void showStageClear(int stars);
     void showOutcomePopup();
-    void showOutOfTimePopup();
     // True when a tutorial overlay was shown and play waits for its "tutorial_close".
     bool showStageTutorial();
 

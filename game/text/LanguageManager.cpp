@@ -60,8 +60,8 @@ void LanguageManager::loadTable(const std::string& path, rapidjson::Document& do
     }
     std::string text = files->getStringFromFile(full);
     rapidjson::Document parsed;
-    parsed.Parse(text.data(), text.size());
-    if (!parsed.HasParseError()) {
+    // Only an object can be a table; anything else leaves the one before.
+    if (JsonUtil::parse(parsed, text) && parsed.IsObject()) {
         doc.Swap(parsed);
     }
 }

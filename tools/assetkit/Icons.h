@@ -58,10 +58,6 @@ class Icons {
   public:
     static void draw(cairo_t* cr, Icon icon, double cx, double cy, double s,
                      const Colour& tint = pal::white);
-
-  private:
-    static void drawUnit(cairo_t* cr, Icon icon, const Colour& tint);
-    static void drawUnit2(cairo_t* cr, Icon icon, const Colour& tint);
 };
 
 }  // namespace assetkit

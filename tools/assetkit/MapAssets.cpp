@@ -293,8 +293,8 @@ void MapAssets::addMarkers(AssetList& list) {
         Paint::fillStroke(cr, pal::wood, pal::outline, 3);
         Paint::roundRect(cr, 6, 6, 188, 50, 12);
         Paint::fillStroke(cr, pal::wood.lighter(0.2), pal::outline, 3);
-        UiKit::text(img, "COMING SOON", 100, 31, 26, pal::white, pal::outline, 3, Face::Display,
-                    170);
+        // An hourglass-like clock says "later" in every language.
+        Icons::draw(cr, Icon::Clock, 100, 31, 40, pal::white);
     });
 }
 

@@ -10,7 +10,20 @@ namespace assetkit {
 
 namespace {
 
-enum class Look { Plate, Frame, Button, Round, IconOnly, Ribbon, Stamp, Banner, Disc, Glow, Card };
+enum class Look {
+    Plate,
+    Frame,
+    Button,
+    Round,
+    IconOnly,
+    Ribbon,
+    Badge,  // a ribbon carrying its icon
+    Stamp,
+    Banner,
+    Disc,
+    Glow,
+    Card
+};
 
 struct Row {
     const char* path;
@@ -43,8 +56,15 @@ void paintRow(Image& img, const Row& r) {
         case Look::Ribbon:
             UiKit::ribbon(img, c, r.text ? r.text : "", 0);
             return;
+        case Look::Badge:
+            UiKit::emblem(img, {r.icon}, c, pal::white);
+            return;
         case Look::Stamp:
-            UiKit::stamp(img, c, r.text ? r.text : "", std::min(r.w, r.h) * 0.24);
+            if (r.text == nullptr) {
+                UiKit::stamp(img, c, r.icon);
+            } else {
+                UiKit::stamp(img, c, r.text, std::min(r.w, r.h) * 0.24);
+            }
             return;
         case Look::Banner:
             UiKit::banner(img, r.text ? r.text : "", c, pal::outline);
@@ -94,8 +114,8 @@ const Row kRows[] = {
      "page arrow left"},
     {"images/popup/citymap/right_btn.png", 60, 90, L::Button, 0xFF8A2B, I::More, nullptr,
      "page arrow right"},
-    {"images/popup/citymap/stamp_departure.png", 160, 130, L::Stamp, 0x2F7DE1, I::Star, "DEPARTED",
-     "departure stamp"},
+    {"images/popup/citymap/stamp_departure.png", 160, 130, L::Stamp, 0x2F7DE1, I::Plane, nullptr,
+     "departure stamp with a plane"},
     {"images/popup/citymap/title_cbg.png", 420, 80, L::Ribbon, 0x2EC4B6, I::Star, nullptr,
      "title ribbon"},
     // Common popups
@@ -130,7 +150,7 @@ const Row kRows[] = {
      "day label plate"},
     {"images/popup/daily/frame_title.png", 420, 72, L::Ribbon, 0xE8474C, I::Star, nullptr,
      "title ribbon"},
-    {"images/popup/daily/received.png", 90, 90, L::Stamp, 0xE8474C, I::Star, "OK!",
+    {"images/popup/daily/received.png", 90, 90, L::Stamp, 0xE8474C, I::Check, nullptr,
      "claimed stamp"},
     // Items
     {"images/popup/item/cbg.png", 100, 100, L::Plate, 0xFFF1D6, I::Star, nullptr,
@@ -167,12 +187,12 @@ const Row kRows[] = {
      "page arrow left"},
     {"images/popup/passport/right_btn.png", 50, 70, L::Button, 0xFF8A2B, I::More, nullptr,
      "page arrow right"},
-    {"images/popup/passport/stamp_arrived.png", 120, 100, L::Stamp, 0x6CC24A, I::Star, "ARRIVED",
-     "arrival stamp"},
-    {"images/popup/passport/stamp_depature_on.png", 120, 100, L::Stamp, 0x2F7DE1, I::Star,
-     "DEPARTED", "departure stamp"},
-    {"images/popup/passport/stamp_depature_off.png", 120, 100, L::Stamp, 0xC9C0B5, I::Star,
-     "DEPARTURE", "departure stamp still empty"},
+    {"images/popup/passport/stamp_arrived.png", 120, 100, L::Stamp, 0x6CC24A, I::Pin, nullptr,
+     "arrival stamp with a pin"},
+    {"images/popup/passport/stamp_depature_on.png", 120, 100, L::Stamp, 0x2F7DE1, I::Plane, nullptr,
+     "departure stamp with a plane"},
+    {"images/popup/passport/stamp_depature_off.png", 120, 100, L::Stamp, 0xC9C0B5, I::Plane,
+     nullptr, "departure stamp still empty, greyed"},
     // Shops
     {"images/popup/shop/cbg02.png", 100, 150, L::Plate, 0xFFF1D6, I::Star, nullptr,
      "nine-slice gem card (insets 40,70,20,5)"},
@@ -183,10 +203,12 @@ const Row kRows[] = {
     {"images/popup/shop/icon_more.png", 30, 30, L::IconOnly, 0xFF8A2B, I::More, nullptr,
      "more icon"},
     {"images/popup/shop/icon_gem.png", 36, 36, L::IconOnly, 0xFFFFFF, I::Gem, nullptr, "gem icon"},
-    {"images/popup/shop/icon_best.png", 76, 40, L::Ribbon, 0xE8474C, I::Star, "BEST",
+    {"images/popup/shop/icon_best.png", 76, 40, L::Badge, 0xE8474C, I::Trophy, nullptr,
      "best value badge"},
-    {"images/popup/shop/icon_hot.png", 76, 40, L::Ribbon, 0xFF8A2B, I::Star, "HOT", "hot badge"},
-    {"images/popup/shop/icon_top.png", 76, 40, L::Ribbon, 0x8E5BD8, I::Star, "TOP", "top badge"},
+    {"images/popup/shop/icon_hot.png", 76, 40, L::Badge, 0xFF8A2B, I::Heart, nullptr,
+     "favourite badge with a heart"},
+    {"images/popup/shop/icon_top.png", 76, 40, L::Badge, 0x8E5BD8, I::Star, nullptr,
+     "top badge with a star"},
     {"images/popup/shop/offer_cbg.png", 200, 100, L::Plate, 0xFFF1D6, I::Star, nullptr,
      "nine-slice offer panel (insets 95,45,10,10)"},
     {"images/popup/shop/offer_gem_cbg.png", 180, 200, L::Card, 0xFFFFFF, I::Star, nullptr,
@@ -222,8 +244,8 @@ const Row kRows[] = {
      "bundle panel, winter"},
     {"images/popup/offer/xmas_offer_timebg.png", 260, 50, L::Plate, 0x1E7F4F, I::Star, nullptr,
      "countdown plate"},
-    {"images/popup/offer/xmas_offer_title.png", 420, 90, L::Ribbon, 0xC0392B, I::Star,
-     "Holiday Offer", "title ribbon"},
+    {"images/popup/offer/xmas_offer_title.png", 420, 90, L::Badge, 0xC0392B, I::Gift, nullptr,
+     "title ribbon with a present"},
 };
 
 }  // namespace

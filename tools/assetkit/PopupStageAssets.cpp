@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "assetkit/Paint.h"
 #include "assetkit/PopupAssets.h"
@@ -130,32 +131,39 @@ void PopupAssets::addStage(AssetList& list) {
         }
         cairo_restore(cr);
     });
+    // Results speak in symbols, so every language reads them; words come from the texts.
     const struct {
         const char* name;
-        const char* word;
+        const char* how;
         uint32_t colour;
-    } banners[] = {{"win.png", "PERFECT!", 0xFFC83D},
-                   {"finish.png", "FINISH!", 0x5AB8FF},
-                   {"failed.png", "FAILED", 0x9AA0A6},
-                   {"stage_success.png", "SUCCESS!", 0xB48CFF}};
+        std::vector<Icon> symbols;
+    } banners[] = {
+        {"win.png", "three stars", 0xFFC83D, {Icon::Star, Icon::Star, Icon::Star}},
+        {"finish.png", "a check between stars", 0x5AB8FF, {Icon::Star, Icon::Check, Icon::Star}},
+        {"failed.png", "a cross", 0x9AA0A6, {Icon::Cross}},
+        {"stage_success.png",
+         "a trophy between stars",
+         0xB48CFF,
+         {Icon::Star, Icon::Trophy, Icon::Star}}};
     for (const auto& b : banners) {
-        std::string word = b.word;
         Colour c = Colour::hex(b.colour);
-        list.picture(p + b.name, 420, 110, "banner lettering '" + word + "'",
-                     [word, c](Image& img) { UiKit::banner(img, word, c, pal::outline); });
+        std::vector<Icon> symbols = b.symbols;
+        list.picture(p + b.name, 420, 110, std::string("wordless result ribbon: ") + b.how,
+                     [symbols, c](Image& img) { UiKit::emblem(img, symbols, c, pal::yellow); });
     }
     const struct {
         const char* name;
-        const char* word;
+        const char* how;
         uint32_t colour;
-    } stamps[] = {{"stamp_win.png", "WIN", 0xE8474C},
-                  {"stamp_clear.png", "CLEAR", 0x2F7DE1},
-                  {"stamp_failed.png", "FAIL", 0x7A7F87}};
+        Icon symbol;
+    } stamps[] = {{"stamp_win.png", "a trophy", 0xE8474C, Icon::Trophy},
+                  {"stamp_clear.png", "a check", 0x2F7DE1, Icon::Check},
+                  {"stamp_failed.png", "a cross", 0x7A7F87, Icon::Cross}};
     for (const auto& s : stamps) {
-        std::string word = s.word;
         Colour c = Colour::hex(s.colour);
-        list.picture(p + s.name, 64, 64, "rubber stamp '" + word + "'",
-                     [word, c](Image& img) { UiKit::stamp(img, c, word, 15); });
+        Icon symbol = s.symbol;
+        list.picture(p + s.name, 64, 64, std::string("rubber stamp with ") + s.how,
+                     [symbol, c](Image& img) { UiKit::stamp(img, c, symbol); });
     }
 }
 

@@ -44,7 +44,7 @@ class StageBuilder {
     static constexpr int kFrameMargin = 8;
     // A pixel counts as changed when its channels differ by this much in sum.
     static constexpr int kVisibleDifference = 60;
-    static constexpr int kJpegQuality = 80;
+    static constexpr int kJpegQuality = 72;
 
     static StepPicture buildStep(const City& city, const StepPlan& plan, uint64_t seed,
                                  const std::string& key);

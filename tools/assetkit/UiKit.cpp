@@ -95,6 +95,32 @@ void UiKit::ribbon(Image& img, const Colour& fill, const std::string& text, doub
     }
 }
 
+void UiKit::stamp(Image& img, const Colour& ink, Icon symbol) {
+    stamp(img, ink, std::string(), 0);
+    double w = img.width(), h = img.height();
+    cairo_t* cr = img.cr();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -0.2);
+    Icons::draw(cr, symbol, 0, 0, std::min(w, h) * 0.56, ink);
+    cairo_restore(cr);
+}
+
+void UiKit::emblem(Image& img, const std::vector<Icon>& symbols, const Colour& fill,
+                   const Colour& symbolTint) {
+    ribbon(img, fill, std::string(), 0);
+    double w = img.width(), h = img.height();
+    cairo_t* cr = img.cr();
+    double n = static_cast<double>(symbols.size());
+    double step = std::min(h * 0.78, (w * 0.6) / std::max(1.0, n));
+    for (size_t i = 0; i < symbols.size(); ++i) {
+        double cx = w / 2 + (static_cast<double>(i) - (n - 1) / 2) * step;
+        // The middle symbol stands taller, as on a podium.
+        bool middle = symbols.size() % 2 == 1 && i == symbols.size() / 2;
+        Icons::draw(cr, symbols[i], cx, h * 0.42, h * (middle ? 0.78 : 0.62), symbolTint);
+    }
+}
+
 void UiKit::stamp(Image& img, const Colour& ink, const std::string& word, double size) {
     double w = img.width(), h = img.height();
     cairo_t* cr = img.cr();
@@ -116,7 +142,9 @@ void UiKit::stamp(Image& img, const Colour& ink, const std::string& word, double
     st.size = size;
     st.fill = ink;
     st.maxWidth = r * 1.45;
-    FontBook::get().draw(cr, word, 0, 0, st);
+    if (!word.empty()) {
+        FontBook::get().draw(cr, word, 0, 0, st);
+    }
     cairo_restore(cr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "assetkit/Colour.h"
 #include "assetkit/FontBook.h"
@@ -29,8 +30,12 @@ class UiKit {
     // A ribbon banner with optional text.
     static void ribbon(Image& img, const Colour& fill, const std::string& text,
                        double textSize = 0);
-    // A round rubber stamp with a word.
+    // A round rubber stamp with a word, or with a symbol that reads in every language.
     static void stamp(Image& img, const Colour& ink, const std::string& word, double size);
+    static void stamp(Image& img, const Colour& ink, Icon symbol);
+    // A ribbon banner carrying symbols instead of words (the texts come from the text tables).
+    static void emblem(Image& img, const std::vector<Icon>& symbols, const Colour& fill,
+                       const Colour& symbolTint);
     // Big outlined banner lettering with a soft shadow.
     static void banner(Image& img, const std::string& word, const Colour& fill,
                        const Colour& outline);

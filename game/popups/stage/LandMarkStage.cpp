@@ -51,8 +51,7 @@ std::string LandMarkStage::getLandMarkName(int n) {
         return "";
     }
     rapidjson::Document doc;
-    doc.Parse(info.data(), info.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    if (!JsonUtil::parse(doc, info) || !doc.IsObject()) {
         return "";
     }
     std::string name = JsonUtil::getStr(doc, LanguageManager::getInstace()->languageCode, "");

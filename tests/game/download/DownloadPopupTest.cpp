@@ -15,6 +15,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/LayerColor.h"
 #include "game/travel/TravelFixture.h"
 #include "ui/SpriteButton.h"
 #include "ui/TextBox.h"
@@ -255,6 +256,17 @@ TEST_F(DownloadPopupTest, ProgressReportsSetTheBarOnlyForUsablePercents) {
     EXPECT_FLOAT_EQ(popup->getBarRect().size.width, 400.f);
     EXPECT_FLOAT_EQ(popup->getBarRect().size.height, 30.f);
     runUntil([&] { return closed; });
+}
+
+TEST_F(DownloadPopupTest, TheMessageAndTheNoConnectionViewsMatchTheStoredPictures) {
+    scene->addChild(engine::LayerColor::create({90, 140, 190, 255}), -1);
+    const fs::path reference = fs::path(__FILE__).parent_path() / "reference";
+    open();
+    expectScreenshot(reference, "download_message");
+    host->online = false;
+    tap(popup->getDownloadButton());
+    wait(0.1f);
+    expectScreenshot(reference, "download_no_connection");
 }
 
 TEST(DownloadPopupAddressTest, AddressesAndTheStorageFolderFollowTheVersionRules) {

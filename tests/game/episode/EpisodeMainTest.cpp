@@ -12,6 +12,7 @@
 #include "app/GameConfig.h"
 #include "app/StoreKeys.h"
 #include "data/UserInfo.h"
+#include "download/DownloadPopup.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -23,6 +24,8 @@
 #include "net/NetworkHandler.h"
 #include "net/NetworkRequest.h"
 #include "popups/stage/LandMarkStage.h"
+#include "popups/stage/StageStart.h"
+#include "shop/LifeBuyPopup.h"
 
 namespace {
 
@@ -58,6 +61,9 @@ class EpisodeMainTest : public EpisodeTest {
             }
         }
         return nullptr;
+    }
+    EpisodeMain* layer() const {
+        return dynamic_cast<EpisodeMain*>(scene->getChildByTag(GameManager::LAYER_TAG));
     }
     void raise(const char* name, int payload) {
         engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, &payload);
@@ -182,37 +188,44 @@ TEST_F(EpisodeMainTest, TheLeaderboardOpensByItselfOncePerRunFromStageSix) {
     }
 }
 
-TEST_F(EpisodeMainTest, AStageMarkerLeadsToTheStageOnlyWithItsPicturesAndEnoughLives) {
+TEST_F(EpisodeMainTest, AStageMarkerLeadsToTheLobbyOnlyWithItsPicturesAndEnoughLives) {
+    enum Shown { LOBBY, LIFE_SHOP, DOWNLOAD };
     struct Case {
         int life;
-        int stage;
         bool pictures;
-        int loads;  // the stage asked for, 0 for none
+        Shown shown;
     };
     const Case cases[] = {
-        {5, 3, true, 3},
-        {3, 3, true, 3},
-        {2, 3, true, 0},   // the life shop instead
-        {5, 3, false, 0},  // the pack download instead
+        {5, true, LOBBY},
+        {3, true, LOBBY},
+        {2, true, LIFE_SHOP},
+        {5, false, DOWNLOAD},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.life);
-        NetworkHandler::destroyInstance();
+        GameManager::getInstance()->removeAllPopup();
         setProgress(1, 5, 3, R"(,"life":)" + std::to_string(c.life));
         if (!c.pictures) {
-            std::filesystem::remove(root / EpisodeMain::getStageFilePath(c.stage, false, 1));
+            std::filesystem::remove(root / EpisodeMain::getStageFilePath(3, false, 1));
         }
-        EpisodeMain* main = showEpisode();
+        showEpisode();
         wait(0.3f);
-        raise(EVENT_STAGE_CLICK, c.stage);
-        EXPECT_EQ(stageStarts().size(), c.loads ? 1u : 0u);
-        if (c.loads) {
-            EXPECT_EQ(requested(), c.loads);
-            EXPECT_FALSE(GameManager::getInstance()->isLandmarkRequested());
-        }
+        raise(EVENT_STAGE_CLICK, 3);
+        StageStart* lobby = findPopup<StageStart>();
+        EXPECT_EQ(lobby != nullptr, c.shown == LOBBY);
+        EXPECT_EQ(findPopup<LifeBuyPopup>() != nullptr, c.shown == LIFE_SHOP);
+        EXPECT_EQ(findPopup<DownloadPopup>() != nullptr, c.shown == DOWNLOAD);
         EXPECT_EQ(EpisodeMain::m_PlayedStage, 0);
-        (void)main;
-        touchFile(EpisodeMain::getStageFilePath(c.stage, false, 1));
+        // The stage loads only once the lobby has closed with it.
+        EXPECT_TRUE(stageStarts().empty());
+        if (lobby) {
+            layer()->onStageStartCallback({3, 0, false, {}});
+            EXPECT_EQ(stageStarts().size(), 1u);
+            EXPECT_EQ(requested(), 3);
+            EXPECT_FALSE(GameManager::getInstance()->isLandmarkRequested());
+            NetworkHandler::destroyInstance();
+        }
+        touchFile(EpisodeMain::getStageFilePath(3, false, 1));
     }
 }
 
@@ -242,17 +255,21 @@ TEST_F(EpisodeMainTest, BackFromADownloadALandmarkGoesToItsPopupAndAMatchChecksT
     main->onStageStart({2, 1, true, {}});
     EXPECT_NE(findPopup<LandMarkStage>(), nullptr);
     EXPECT_TRUE(stageStarts().empty());
+    GameManager::getInstance()->removeAllPopup();
     // Two lives: the life shop, not the lobby.
     main->onStageStart({4, 0, true, {}});
-    EXPECT_TRUE(stageStarts().empty());
-    // A download or shop closed without success starts nothing.
+    EXPECT_NE(findPopup<LifeBuyPopup>(), nullptr);
+    EXPECT_EQ(findPopup<StageStart>(), nullptr);
+    GameManager::getInstance()->removeAllPopup();
+    // A download or shop closed without success opens nothing.
     main->onStageStart({4, 0, false, {}});
     main->onStageStart({0, 0, true, {}});
-    EXPECT_TRUE(stageStarts().empty());
+    EXPECT_TRUE(GameManager::getInstance()->getPopupTags().empty());
+    // Lives bought: the lobby.
     setProgress(1, 10, 3, R"(,"life":9)");
     main->onStageStart({4, 0, true, {}});
-    EXPECT_EQ(stageStarts().size(), 1u);
-    EXPECT_EQ(requested(), 4);
+    EXPECT_NE(findPopup<StageStart>(), nullptr);
+    EXPECT_TRUE(stageStarts().empty());
 }
 
 TEST_F(EpisodeMainTest, ARefusedStartIsOfferedAgainOnTheNextVisit) {
@@ -270,8 +287,7 @@ TEST_F(EpisodeMainTest, ARefusedStartIsOfferedAgainOnTheNextVisit) {
     EXPECT_EQ(EpisodeMain::m_NextStage, 8);
     wait(0.3f);
     EXPECT_EQ(EpisodeMain::m_NextStage, 0);
-    EXPECT_EQ(stageStarts().size(), 1u);
-    EXPECT_EQ(requested(), 8);
+    EXPECT_NE(findPopup<StageStart>(), nullptr);
 }
 
 TEST_F(EpisodeMainTest, AVisitTakesWhatTheLastPlayChangedSoTheNextOneDoesNotRepeatIt) {

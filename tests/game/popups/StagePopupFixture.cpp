@@ -7,7 +7,9 @@
 #include "app/GameConfig.h"
 #include "app/SoundManager.h"
 #include "data/UserInfo.h"
+#include "net/NetworkHandler.h"
 #include "popups/stage/StageEconomy.h"
+#include "stage/StageInfo.h"
 #include "text/LanguageManager.h"
 
 namespace {
@@ -81,7 +83,7 @@ constexpr char kTexts[] = R"({
   "common_button_play": "Play", "common_button_retry": "Retry", "common_button_quit": "Quit",
   "common_button_good": "Good", "common_button_next": "Next", "common_button_share": "Share",
   "common_button_invite": "Invite", "common_button_watch": "Watch",
-  "popup_title_stage": "Stage %d", "popup_title_pause": "Pause",
+  "popup_title_stage": "Stage %s", "popup_title_pause": "Pause",
   "popup_title_timeover": "Time Over", "popup_msg_timeover": "Play on?",
   "popup_txt_play_on_with": "Play on with", "popup_txt_current_gem": "Your gems",
   "popup_title_landmark_play": "Landmark", "popup_msg_landmark_play": "Build %s's landmark!",
@@ -144,6 +146,25 @@ void StagePopupTest::setProfile(const std::string& json) {
     doc.Parse(json.c_str());
     ASSERT_TRUE(doc.IsObject()) << json;
     UserInfo::getInstance()->setUserinfoAll(doc);
+}
+
+void StagePopupTest::loadStage(int stage, const std::string& playIdx,
+                               const std::vector<float>& findTimes) {
+    GameManager* gm = GameManager::getInstance();
+    gm->stageLoading(stage, false);
+    NetworkHandler::getInstance()->reset();
+    rapidjson::Document answer;
+    answer.Parse((R"({"packet_status":0,"playidx":")" + playIdx + "\"}").c_str());
+    gm->onStageLoadCompleted(true, answer);
+    StageInfo* info = gm->getStageInfo();
+    ASSERT_NE(info, nullptr);
+    info->step = StageInfo::STEP_COUNT;
+    info->items.clear();
+    info->findTimes = findTimes;
+    scene = engine::Scene::create();
+    gm->changeScene(scene, SCENE_EPISODE);
+    wait(0.1f);
+    NetworkHandler::getInstance()->reset();
 }
 
 void StagePopupTest::tapNode(engine::Node* node) {

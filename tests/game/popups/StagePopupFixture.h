@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/ui/UiTestFixture.h"
 
@@ -23,4 +24,7 @@ class StagePopupTest : public UiTest {
     }
     // Taps the node's centre (it must be on the screen).
     void tapNode(engine::Node* node);
+    // Makes `stage` the current stage state as a granted start with `playIdx` would, with
+    // a find at each of `findTimes`, and comes back to a scene of its own (no stage scene).
+    void loadStage(int stage, const std::string& playIdx, const std::vector<float>& findTimes);
 };

@@ -252,6 +252,21 @@ TEST_F(IapUtilTest, ARestoreSendsItsOwnProductEvenDuringAnotherPurchase) {
     EXPECT_EQ(serverCoin(), kStartCoin + 100 + 310);
 }
 
+TEST_F(IapUtilTest, ASaleHandedOverBeforeTheConnectionWaitsForIt) {
+    // The store hands over a sale at start-up, before the player has connected.
+    NetworkHandler::destroyInstance();
+    IapUtil::destroyInstance();
+    UserInfo::destroyInstance();
+    NetworkHandler::getInstance()->initNetwork();
+    IapUtil::getInstance()->init();
+    onHostPurchaseReport(IapUtil::CODE_RESTORED, receiptJson("GGDEV.0030", kPack100));
+    EXPECT_FALSE(NetworkHandler::getInstance()->hasQueue());
+    EXPECT_NE(pendingRecord().find("GGDEV.0030"), std::string::npos);
+    connect();
+    EXPECT_EQ(UserInfo::getInstance()->getCoin(), kStartCoin + 100);
+    EXPECT_EQ(pendingRecord(), "");
+}
+
 TEST_F(IapUtilTest, TheRestartPromptFreesAPurchaseWhoseReportNeverCame) {
     IapUtil* iap = IapUtil::getInstance();
     buy(kPack100);

@@ -58,6 +58,9 @@ TEST_F(LandmarkClockTest, WarnsEverySecondUnderFifteenAndMissesCostFiveSecondsWi
     EXPECT_EQ(*outs, 1);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
     EXPECT_FALSE(clockPanel()->isTicking());
+    // Half a second later the time-over popup offers one more chance.
+    runner->stepSeconds(0.6f);
+    EXPECT_EQ(GameManager::getInstance()->getPopupTags().size(), 1u);
 }
 
 TEST_F(LandmarkClockTest, OneMoreChanceRestartsAFullClockAndIsReported) {
@@ -92,12 +95,8 @@ class HintItemTest : public StageTest {
   protected:
     void SetUp() override {
         StageTest::SetUp();
-        std::vector<std::string> frames;
-        for (int k = 0; k < 5; ++k) {
-            frames.push_back("01/s1_" + std::to_string(k) + ".png");
-        }
-        writeSheet(1, false, frames);
-        writeSheet(7, false, frames);
+        writeSheet(1, false, rowFrames(1));
+        writeSheet(7, false, rowFrames(1));
     }
     IngameItem* item() const { return stage()->getGamePanel()->getItemPanel()->getItem(); }
     int hinted(bool right) const {

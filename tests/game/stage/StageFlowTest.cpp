@@ -2,6 +2,8 @@
 
 #include "app/EventNames.h"
 #include "app/GameManager.h"
+#include "data/UserInfo.h"
+#include "episode/EpisodeMain.h"
 #include "game/stage/StageFixture.h"
 #include "stage/GamePanel.h"
 #include "stage/RankPanel.h"
@@ -16,17 +18,6 @@
 #include "ui/TextBox.h"
 
 namespace {
-
-std::vector<std::string> rowFrames(int steps) {
-    std::vector<std::string> out;
-    for (int s = 1; s <= steps; ++s) {
-        for (int k = 0; k < 5; ++k) {
-            out.push_back("0" + std::to_string(s) + "/s" + std::to_string(s) + "_" +
-                          std::to_string(k) + ".png");
-        }
-    }
-    return out;
-}
 
 // An opponent whose 25 finds are recorded `pace` seconds apart from `first` on.
 std::string opponent(const std::string& idx, float first, float pace) {
@@ -80,7 +71,7 @@ TEST_F(StageFlowTest, AStepEndsBehindTheShutterAndTheNextOneKeepsTheFindCount) {
     EXPECT_EQ(info()->getFindCount(), 6);
 }
 
-TEST_F(StageFlowTest, AllFiveStepsEarnThreeStarsWithSparklesThenGoBackToTheMap) {
+TEST_F(StageFlowTest, AllFiveStepsEarnThreeStarsWithSparklesThenTheResultBooksThePlay) {
     startStage(7, rowDefinition(5));
     ScorePanel* score = stage()->getGamePanel()->getScorePanel();
     EXPECT_EQ(score->getScoreText()->getText(), "0/25");
@@ -109,11 +100,12 @@ TEST_F(StageFlowTest, AllFiveStepsEarnThreeStarsWithSparklesThenGoBackToTheMap) 
     EXPECT_EQ(score->getScoreText()->getText(), "25/25");
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_END);
     EXPECT_EQ(info()->getFindTimeList().substr(0, 14), "1.00,2.00,3.00");
-    // Sparkles come and go while the result is prepared; then the map is asked for.
-    runner->stepSeconds(0.3f);
-    EXPECT_GT(countNamed(stage()->getEffectsNode(), "sparkle"), 0);
+    // The banner, then sparkles come and go while the result is prepared; the result books
+    // the play.
+    ASSERT_TRUE(
+        runUntil([&] { return countNamed(stage()->getEffectsNode(), "sparkle") > 0; }, 4.f));
     ASSERT_TRUE(runUntil([&] { return !queued().empty(); }, 1.f));
-    EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"stage/postStageCompleted"}));
     EXPECT_TRUE(stage()->isSucceeded());
     // No answer comes here, so the scene stays: its sparkles do not pile up.
     runner->stepSeconds(4.f);
@@ -137,15 +129,16 @@ TEST_F(StageFlowTest, AnOpponentReachingTwentyFiveEndsTheMatchOnceWithThePlayers
     }
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_END);
-    // One find earns no star: no sparkles, the result follows at once, and only once.
+    // One find earns no star: no sparkles, the result follows the banner, and only once.
+    ASSERT_TRUE(runUntil([&] { return !queued().empty(); }, 4.f));
     EXPECT_EQ(countNamed(stage()->getEffectsNode(), "sparkle"), 0);
-    EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"stage/postStageCompleted"}));
     int late = 1;
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
         EVENT_STAGE_COMPLETED, &late);
     runner->stepSeconds(1.f);
-    EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
-    EXPECT_EQ(stage()->getFinishCount(), 2);
+    EXPECT_EQ(queued(), (std::vector<std::string>{"stage/postStageCompleted"}));
+    EXPECT_EQ(stage()->getFinishCount(), 1);
 }
 
 TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock) {
@@ -173,7 +166,9 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     runner->stepSeconds(30.f);
     EXPECT_EQ(rank()->getElapsed(), frozen);
     EXPECT_EQ(row->getInfo()->point, 2);
-    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RESUME);
+    // The pause popup is up; the back key closes it and resumes, as its own button does.
+    ASSERT_EQ(GameManager::getInstance()->getPopupTags().size(), 1u);
+    runner->keyPress(engine::KeyCode::KEY_BACK);
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PLAY);
     runner->stepSeconds(1.f);
     EXPECT_GT(rank()->getElapsed(), frozen);
@@ -181,6 +176,22 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     find("s1_0");
     find("s1_1");
     EXPECT_EQ(rank()->getRows().front()->getInfo()->useridx, "me");
+}
+
+TEST_F(StageFlowTest, ARetryWithoutLivesToSpareTellsTheMapTheLivesRanOut) {
+    for (int lives : {3, 2}) {
+        SCOPED_TRACE(lives);
+        EpisodeMain::m_IsOutofLife = false;
+        setOpponents("[]");
+        startStage(7, rowDefinition(5));
+        UserInfo::getInstance()->setLife(lives);
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_RETRY);
+        EXPECT_TRUE(stage()->isRetrying());
+        EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
+        EXPECT_EQ(EpisodeMain::m_IsOutofLife, lives <= 2);
+        EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+    }
+    EpisodeMain::m_IsOutofLife = false;
 }
 
 }  // namespace

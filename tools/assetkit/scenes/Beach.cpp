@@ -15,10 +15,12 @@ void composeBeach(SceneKit& k) {
         k.place(Thing::Boat, r.range(40, 460), horizon + r.range(30, sea), r.range(0.5, 0.7), true);
     }
     k.ground(horizon + sea, Colour::hex(0xF2D38B), 0);
+    k.scatter({Thing::Crab, Thing::BeachBall, Thing::Critter, Thing::Sandcastle}, horizon + sea + 6,
+              horizon + sea + 30, r.intRange(10, 12), 0.55);
     k.trees(horizon + sea + 60, r.intRange(1, 2), 1.1);
     k.scatter({Thing::Umbrella, Thing::BeachBall, Thing::Sandcastle, Thing::Crab, Thing::Critter,
                Thing::Cat, Thing::Sign, Thing::Flag},
-              horizon + sea + 60, SceneKit::kSize - 4, r.intRange(12, 16));
+              horizon + sea + 60, SceneKit::kSize - 4, r.intRange(18, 22));
 }
 
 }  // namespace assetkit

@@ -13,12 +13,14 @@ void composeFarm(SceneKit& k) {
     k.place(Thing::Barn, r.range(80, 420), horizon + r.range(50, 80), 1, true).a =
         pal::red.darker(0.15);
     k.trees(horizon + 30, r.intRange(2, 3), 0.6);
+    k.scatter({Thing::Cow, Thing::HayBale, Thing::Bush}, horizon + 20, horizon + 60,
+              r.intRange(8, 10), 0.5);
     for (double fx = r.range(-40, 0); fx < SceneKit::kSize; fx += 96) {
         k.place(Thing::Fence, fx + 48, horizon + 110, 1, true).a = pal::wood;
     }
     k.scatter({Thing::Cow, Thing::Cow, Thing::HayBale, Thing::Cat, Thing::Critter, Thing::Flower,
                Thing::Crate, Thing::Sign},
-              horizon + 130, SceneKit::kSize - 4, r.intRange(9, 12));
+              horizon + 130, SceneKit::kSize - 4, r.intRange(16, 19));
 }
 
 }  // namespace assetkit

@@ -14,10 +14,12 @@ void composeGarden(SceneKit& k) {
         k.place(Thing::Fence, fx + 48, horizon + 36, 1, false).a = pal::white.mix(pal::wood, 0.3);
     }
     k.trees(horizon + 30, r.intRange(2, 4), 0.7);
+    k.scatter({Thing::Flower, Thing::Bush, Thing::Gnome}, horizon + 40, horizon + 64,
+              r.intRange(8, 10), 0.6);
     k.place(Thing::Fountain, r.range(100, 400), horizon + r.range(110, 140), 1, true);
     k.scatter({Thing::Flower, Thing::Flower, Thing::Bush, Thing::Gnome, Thing::Cat, Thing::Bench,
                Thing::Plant, Thing::Critter},
-              horizon + 80, SceneKit::kSize - 4, r.intRange(11, 15));
+              horizon + 80, SceneKit::kSize - 4, r.intRange(15, 18));
 }
 
 }  // namespace assetkit

@@ -18,7 +18,7 @@ void composeNightCity(SceneKit& k) {
     k.ground(horizon + 70, k.city().ground.mix(pal::navy, 0.45), 1);
     k.scatter({Thing::Lamp, Thing::Lamp, Thing::Cat, Thing::Critter, Thing::Sign, Thing::Bench,
                Thing::Hydrant},
-              horizon + 110, SceneKit::kSize - 4, r.intRange(9, 12));
+              horizon + 110, SceneKit::kSize - 4, r.intRange(11, 14));
 }
 
 }  // namespace assetkit

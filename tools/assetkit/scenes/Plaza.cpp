@@ -15,7 +15,7 @@ void composePlaza(SceneKit& k) {
     k.ground(horizon, k.city().ground.mix(pal::cream, 0.5), 1);
     k.scatter({Thing::Lamp, Thing::Bench, Thing::Flower, Thing::Cat, Thing::Critter,
                Thing::Umbrella, Thing::Fountain, Thing::Sign, Thing::Bush, Thing::Stall},
-              horizon + 60, SceneKit::kSize - 4, r.intRange(12, 16));
+              horizon + 60, SceneKit::kSize - 4, r.intRange(22, 25));
 }
 
 }  // namespace assetkit

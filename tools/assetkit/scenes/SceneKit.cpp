@@ -7,9 +7,6 @@ namespace assetkit {
 
 namespace {
 
-const Colour kBright[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::teal,
-                          pal::sky, pal::blue,   pal::purple, pal::pink,  Colour::hex(0x8B4A1F)};
-
 struct Size {
     Thing thing;
     double w, h;
@@ -86,9 +83,9 @@ SceneObject& SceneKit::place(Thing t, double cx, double bottom, double scale, bo
 Colour SceneKit::bright() {
     // A third of the props wear the city's own accent, so each city has its colour.
     if (rng_.chance(0.3)) {
-        return city_.accent.mix(kBright[rng_.intRange(0, 9)], rng_.range(0, 0.3));
+        return city_.accent.mix(pal::props[rng_.intRange(0, 9)], rng_.range(0, 0.3));
     }
-    return kBright[rng_.intRange(0, 9)];
+    return pal::props[rng_.intRange(0, 9)];
 }
 
 void SceneKit::sky(double horizon, bool night) {
@@ -128,7 +125,7 @@ void SceneKit::sky(double horizon, bool night) {
     } else {
         add(Thing::Sun, sx, rng_.range(10, 30), 70, 70, pal::yellow, true);
     }
-    int clouds = night ? rng_.intRange(0, 1) : rng_.intRange(2, 4);
+    int clouds = night ? rng_.intRange(0, 1) : rng_.intRange(3, 5);
     for (int i = 0; i < clouds; ++i) {
         double w = rng_.range(64, 100);
         add(Thing::Cloud, rng_.range(60, 380), rng_.range(14, std::max(30.0, horizon - 200)), w,
@@ -208,7 +205,7 @@ void SceneKit::scatter(std::initializer_list<Thing> kinds, double top, double bo
     std::sort(spots.begin(), spots.end(),
               [](const Spot& a, const Spot& b) { return a.foot < b.foot; });
     for (const Spot& s : spots) {
-        place(s.t, s.cx, s.foot, scale * (0.7 + 0.35 * s.depth), true);
+        place(s.t, s.cx, s.foot, scale * (0.75 + 0.55 * s.depth), true);
     }
 }
 
@@ -244,7 +241,7 @@ void SceneKit::room(double floorTop) {
     view.b = city_.skyBottom;
     add(Thing::Landmark, wx + 40, wy + 20, 90, wh - 20, CityCatalog::landmark(landmark_).colour,
         false);
-    int paintings = rng_.intRange(2, 4);
+    int paintings = rng_.intRange(3, 5);
     for (int i = 0; i < paintings; ++i) {
         double px = rng_.range(10, kSize - 90);
         if (px + 80 > wx && px < wx + ww) {

@@ -20,7 +20,7 @@ void composeSnowTown(SceneKit& k) {
     }
     k.scatter({Thing::Snowman, Thing::Snowman, Thing::Lamp, Thing::Bench, Thing::Critter,
                Thing::Mailbox, Thing::Fence, Thing::Sign},
-              horizon + 90, SceneKit::kSize - 4, r.intRange(10, 13));
+              horizon + 90, SceneKit::kSize - 4, r.intRange(13, 16));
 }
 
 }  // namespace assetkit

@@ -20,7 +20,7 @@ void composeStreet(SceneKit& k) {
     k.ground(horizon + 70, k.city().ground.mix(pal::cream, 0.5), 1);
     k.scatter({Thing::Lamp, Thing::Bench, Thing::Hydrant, Thing::Mailbox, Thing::Flower, Thing::Cat,
                Thing::Critter, Thing::Sign, Thing::Bush},
-              horizon + 110, SceneKit::kSize - 4, r.intRange(9, 13));
+              horizon + 110, SceneKit::kSize - 4, r.intRange(13, 17));
 }
 
 }  // namespace assetkit
