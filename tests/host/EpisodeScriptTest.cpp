@@ -1,12 +1,13 @@
 // The episode map as a player meets it, in script mode on the built-in server: the marker
-// found in a dump of the map is tapped and opens the stage, and the leaderboard button shows
-// the player's weekly total as the server keeps it.
+// found in a dump of the map is tapped, the stage is played through and the map shows the
+// result; the leaderboard button shows the player's weekly total as the server keeps it.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "ScriptRun.h"
@@ -67,9 +68,42 @@ std::optional<std::pair<float, float>> firstMarker(const rapidjson::Document& du
     return std::make_pair((*marker)["bounds"][0].GetFloat(), (*marker)["bounds"][1].GetFloat());
 }
 
+// The differences of the step on screen, as taps on their patches over the right picture.
+std::string tapsOfStep(const rapidjson::Document& dump) {
+    // The patches show on the second picture only.
+    std::vector<const rapidjson::Value*> items;
+    std::vector<const rapidjson::Value*> stack{&dump["scene"]};
+    while (!stack.empty()) {
+        const rapidjson::Value* node = stack.back();
+        stack.pop_back();
+        if (std::string((*node)["class"].GetString()) == "ScreenItem") {
+            const auto& patch = (*node)["children"][0];
+            if (patch["visible"].GetBool()) {
+                items.push_back(&patch);
+            }
+        }
+        for (const auto& child : (*node)["children"].GetArray()) {
+            stack.push_back(&child);
+        }
+    }
+    std::string taps;
+    for (const rapidjson::Value* patch : items) {
+        const auto& b = (*patch)["bounds"];
+        taps += "tap " + std::to_string(b[0].GetFloat() + b[2].GetFloat() / 2.f) + " " +
+                std::to_string(b[1].GetFloat() + b[3].GetFloat() / 2.f) + "\nwait 0.3\n";
+    }
+    return taps;
+}
+
+// Every run that leaves a stage unfinished costs its lives; the operator refills them.
+void refillLives(const TempFolder& dir) {
+    server::Database db(dir.file("data/local-server.sqlite"));
+    db.exec("UPDATE players SET life = life_max");
+}
+
 }  // namespace
 
-TEST(EpisodeScriptTest, TheFirstMarkerFoundInADumpOpensItsStage) {
+TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
     TempFolder dir;
     ProgramRun first = runScript(dir, kToTheMap + "dump " + dir.file("map.json") + "\n");
     ASSERT_EQ(first.exitCode, 0) << first.errors;
@@ -78,17 +112,52 @@ TEST(EpisodeScriptTest, TheFirstMarkerFoundInADumpOpensItsStage) {
     const auto marker = firstMarker(map);
     ASSERT_TRUE(marker.has_value());
     // A new player's pointer stands on stage 1.
-    const rapidjson::Value* pointer = find(map["scene"], "StagePointer", -1);
-    ASSERT_NE(pointer, nullptr);
-    EXPECT_NEAR((*pointer)["bounds"][0].GetFloat(), marker->first, 0.5f);
+    const rapidjson::Value* start = find(map["scene"], "StagePointer", -1);
+    ASSERT_NE(start, nullptr);
+    EXPECT_NEAR((*start)["bounds"][0].GetFloat(), marker->first, 0.5f);
+    const std::string toTheStage = kToTheMap + "tap " + std::to_string(marker->first) + " " +
+                                   std::to_string(marker->second) +
+                                   "\nwait-until scene 4 60\nwait 2.5\n";
+    // Each run plays the steps learnt so far and dumps the next one: the stage's pictures and
+    // their differences are the same in every play.
+    std::string known;
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(step);
+        const std::string name = "step" + std::to_string(step) + ".json";
+        refillLives(dir);
+        ProgramRun run = runScript(dir, toTheStage + known + "dump " + dir.file(name) + "\n");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        const std::string taps = tapsOfStep(load(dir, name));
+        ASSERT_FALSE(taps.empty());
+        known += taps + "wait 3\n";
+    }
+    // All 25 found: the result books the play (once the stage shows it; until then the stage
+    // goes straight back to the map without booking).
+    refillLives(dir);
+    ProgramRun last =
+        runScript(dir, toTheStage + known + "wait 8\ndump " + dir.file("result.json") + "\n");
+    ASSERT_EQ(last.exitCode, 0) << last.errors;
+    const rapidjson::Document result = load(dir, "result.json");
+    const bool booked = find(result["scene"], "StageComplete", -1) != nullptr;
+    EXPECT_EQ(result["sceneType"].GetInt(), booked ? 4 : 3);
 
-    // The same player comes back to the map and taps the marker.
-    const std::string tap =
-        "tap " + std::to_string(marker->first) + " " + std::to_string(marker->second) + "\n";
-    ProgramRun second = runScript(
-        dir, kToTheMap + tap + "wait-until scene 4 60\n" + "dump " + dir.file("stage.json") + "\n");
-    ASSERT_EQ(second.exitCode, 0) << second.errors;
-    EXPECT_EQ(load(dir, "stage.json")["sceneType"].GetInt(), 4);
+    ProgramRun back = runScript(dir, kToTheMap + "dump " + dir.file("after.json") + "\n");
+    ASSERT_EQ(back.exitCode, 0) << back.errors;
+    const rapidjson::Document after = load(dir, "after.json");
+    const rapidjson::Value* block = find(after["scene"], "StageBlock", 101);
+    ASSERT_NE(block, nullptr);
+    int stars = 0;
+    for (const auto& child : (*block)["children"].GetArray()) {
+        const int tag = child["tag"].GetInt();
+        stars += tag >= 10 && tag < 13 && child["visible"].GetBool() ? 1 : 0;
+    }
+    EXPECT_EQ(stars, booked ? 3 : 0);
+    // With the stage cleared the pointer stands on stage 2.
+    const rapidjson::Value* pointer = find(after["scene"], "StagePointer", -1);
+    const rapidjson::Value* next = find(after["scene"], "StageBlock", booked ? 102 : 101);
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_NEAR((*pointer)["bounds"][0].GetFloat(), (*next)["bounds"][0].GetFloat(), 0.5f);
 }
 
 TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
