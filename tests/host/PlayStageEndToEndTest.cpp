@@ -20,11 +20,7 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     TempFolder dir;
     SteeredRun run(dir);
     ASSERT_TRUE(run.started());
-    run.send("wait-until scene 2 20");
-    run.send("tap-text Play");
-    run.send("wait-until scene 3 90");
-    run.send("wait 2");
-    rapidjson::Document map = clearMapPopups(run);
+    rapidjson::Document map = reachMap(run, 90);
     ASSERT_EQ(sceneType(map), 3) << run.errors();
 
     ASSERT_TRUE(tapFirstStage(run, map));

@@ -178,7 +178,7 @@ TEST_F(StageFlowTest, OpponentsReplayTheirTimesOnePerTickAndPauseStopsTheirClock
     EXPECT_EQ(rank()->getRows().front()->getInfo()->useridx, "me");
 }
 
-TEST_F(StageFlowTest, ARetryGoesToTheLobbyOrWithoutLivesToSpareBackToTheMap) {
+TEST_F(StageFlowTest, ARetryWithoutLivesToSpareTellsTheMapTheLivesRanOut) {
     for (int lives : {3, 2}) {
         SCOPED_TRACE(lives);
         EpisodeMain::m_IsOutofLife = false;
@@ -189,6 +189,7 @@ TEST_F(StageFlowTest, ARetryGoesToTheLobbyOrWithoutLivesToSpareBackToTheMap) {
         EXPECT_TRUE(stage()->isRetrying());
         EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
         EXPECT_EQ(EpisodeMain::m_IsOutofLife, lives <= 2);
+        // Lives to spare open the lobby again; without them the map is loaded.
         EXPECT_EQ(queued(), (std::vector<std::string>{lives > 2 ? "stage/getMatchStageInfo"
                                                                 : "getUserEpisode"}));
     }
