@@ -13,6 +13,7 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "OutOfSeasonClock.h"
 #include "ScriptRun.h"
 #include "server/GameServer.h"
 
@@ -28,6 +29,10 @@ std::string travelScript(const TempFolder& dir) {
            "wait 0.5\n"
            "tap-text Play\n"
            "wait-until scene 3 60\n"
+           // A player past stage 3 who never paid is offered the first purchase; closed.
+           "wait-until text First Offer 20\n"
+           "wait 0.6\n"
+           "tap 822 496\n"
            "wait 3\n"
            // The plane at the open airport.
            "tap 825 135\n"
@@ -121,6 +126,7 @@ TEST(TravelScriptTest, ATicketToTheSecondCityItsPackAndAStagePlayedFromIt) {
     config.cipherKey = GG_DEFAULT_CIPHER_KEY;
     config.contentDir = GG_TEST_CONTENT_DIR;
     config.startProgress = server::StartProgress{20, 3};
+    config.clock = outOfSeasonClock();
     server::GameServer gameServer(config);
     std::string error;
     ASSERT_TRUE(gameServer.start(&error)) << error;
