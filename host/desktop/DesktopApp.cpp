@@ -14,6 +14,7 @@
 #include "app/GameApplication.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Graphics.h"
@@ -241,5 +242,11 @@ int DesktopApp::run() {
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
     engine::Director::reset();
+    // The client's kept-alive connections go first: the embedded server would otherwise
+    // wait out each one's idle time-out before it can stop.
+    engine::HttpClient::destroyInstance();
+    if (_server) {
+        _server->stop();
+    }
     return code;
 }
