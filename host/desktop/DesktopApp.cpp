@@ -100,9 +100,6 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
-    if (settings.serverTime > 0) {
-        config.clock = [now = settings.serverTime] { return now; };
-    }
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
         config.storeVerifyKeyPem = *pem;
     }

@@ -148,25 +148,40 @@ TEST(EpisodeScriptTest, AClearedStageShowsItsStarsAndThePointerOnTheNextStage) {
 
 TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
     TempFolder dir;
-    // A day without a seasonal offer, whose popup would stand over the map.
-    constexpr std::int64_t kServerTime = 1781092800;
-    std::filesystem::create_directories(dir.file("data"));
-    dir.write("data/settings.json", "{\"server_time\": " + std::to_string(kServerTime) + "}");
     ProgramRun first = runScript(dir, kToTheMap);
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     {
         // This week's points of the one player, as a booked play leaves them.
         server::Database db(dir.file("data/local-server.sqlite"));
-        const std::int64_t player = onlyPlayer(db);
-        ASSERT_GT(player, 0);
-        const std::int64_t week = server::Calendar::weekOf(kServerTime);
-        server::WeeklyTournament::addPoints(db, player, week, 55);
+        server::Statement st(db, "SELECT id FROM players");
+        ASSERT_TRUE(st.step());
+        const std::int64_t week = server::Calendar::weekOf(std::time(nullptr));
+        server::WeeklyTournament::addPoints(db, st.int64At(0), week, 55);
+    }
+    // The start-of-visit chain has run; on a seasonal offer's dates its popup stands over
+    // the map and the player closes it first.
+    SteeredRun second(dir);
+    ASSERT_TRUE(second.started());
+    for (const char* line :
+         {"wait-until scene 2 20", "tap-text Play", "wait-until scene 3 90", "wait 6"}) {
+        second.send(line);
+    }
+    rapidjson::Document map;
+    map.Parse(second.dump().c_str());
+    ASSERT_TRUE(map.IsObject()) << second.errors();
+    for (const char* offer : {"BlackFridayOffer", "XmasOffer", "ValentineOffer"}) {
+        if (find(map["scene"], offer, -1)) {
+            second.send("key back");
+            second.send("wait 1");
+        }
     }
     // The leaderboard button, left of the map.
-    ProgramRun second =
-        runScript(dir, kToTheMap + "tap 57 413\nwait 1.5\ndump " + dir.file("board.json") + "\n");
-    ASSERT_EQ(second.exitCode, 0) << second.errors;
-    const rapidjson::Document board = load(dir, "board.json");
+    second.send("tap 57 413");
+    second.send("wait 1.5");
+    rapidjson::Document board;
+    board.Parse(second.dump().c_str());
+    ASSERT_TRUE(board.IsObject()) << second.errors();
+    EXPECT_EQ(second.finish(), 0) << second.errors();
     const rapidjson::Value* panel = find(board["scene"], "LeaderBoard", -1);
     ASSERT_NE(panel, nullptr);
     // The column has slid in at the right edge: its own entry and its one ranking row hold
