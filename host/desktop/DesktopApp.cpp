@@ -203,6 +203,7 @@ int DesktopApp::run() {
     engine::SdlWindow& window = *windowHolder;
     std::unique_ptr<FrameDriver> driver;
     if (window.open("GlimmerGallery", _cl.width, _cl.height)) {
+        window.setFrameLog(_cl.frameLog);
         window.setResizeCallback([&application](const engine::Size& size) {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
@@ -243,6 +244,9 @@ int DesktopApp::run() {
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
     engine::Director::reset();
+    if (!window.writeFrameLog()) {
+        say("cannot write " + _cl.frameLog);
+    }
     // The client's kept-alive connections go first: the embedded server would otherwise
     // wait out each one's idle time-out before it can stop.
     engine::HttpClient::destroyInstance();
