@@ -162,6 +162,10 @@ TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
 
 TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
     TempFolder dir;
+    // A day without a seasonal offer, whose popup would stand over the map.
+    constexpr std::int64_t kServerTime = 1781092800;
+    std::filesystem::create_directories(dir.file("data"));
+    dir.write("data/settings.json", "{\"server_time\": " + std::to_string(kServerTime) + "}");
     ProgramRun first = runScript(dir, kToTheMap);
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     {
@@ -169,7 +173,7 @@ TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
         server::Database db(dir.file("data/local-server.sqlite"));
         server::Statement st(db, "SELECT id FROM players");
         ASSERT_TRUE(st.step());
-        const std::int64_t week = server::Calendar::weekOf(std::time(nullptr));
+        const std::int64_t week = server::Calendar::weekOf(kServerTime);
         server::WeeklyTournament::addPoints(db, st.int64At(0), week, 55);
     }
     // The leaderboard button, left of the map.
