@@ -189,6 +189,8 @@ void ShopTest::startServer(const server::FaultPlan& faults) {
     config.databasePath = (root / "server.db").string();
     config.storeVerifyKeyPem = verifyPem;
     config.faults = faults;
+    // The tests send the host's ad reports at once.
+    config.adSeconds = 0;
     if (clockNow > 0) {
         config.clock = [now = clockNow] { return now; };
     }
