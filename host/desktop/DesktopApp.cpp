@@ -1,9 +1,10 @@
 #include "DesktopApp.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "DataFolder.h"
 #include "DesktopHost.h"
@@ -14,6 +15,7 @@
 #include "app/GameApplication.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Graphics.h"
@@ -201,6 +203,7 @@ int DesktopApp::run() {
     engine::SdlWindow& window = *windowHolder;
     std::unique_ptr<FrameDriver> driver;
     if (window.open("GlimmerGallery", _cl.width, _cl.height)) {
+        window.setFrameLog(_cl.frameLog);
         window.setResizeCallback([&application](const engine::Size& size) {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
@@ -225,7 +228,7 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.scriptFile.empty()) {
-        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, std::cin)
+        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, STDIN_FILENO)
                                               : ScriptRunner(*driver, std::move(script));
         code = runner.run();
         if (code != 0) {
@@ -241,5 +244,14 @@ int DesktopApp::run() {
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
     engine::Director::reset();
+    if (!window.writeFrameLog()) {
+        say("cannot write " + _cl.frameLog);
+    }
+    // The client's kept-alive connections go first: the embedded server would otherwise
+    // wait out each one's idle time-out before it can stop.
+    engine::HttpClient::destroyInstance();
+    if (_server) {
+        _server->stop();
+    }
     return code;
 }

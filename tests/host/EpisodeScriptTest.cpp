@@ -1,18 +1,21 @@
 // The episode map as a player meets it, in script mode on the built-in server: the marker
-// found in a dump of the map is tapped, the stage is played through and the map shows the
-// result; the leaderboard button shows the player's weekly total as the server keeps it.
+// found in a dump of the map is tapped and leads through the lobby to the stage, a stage the
+// server has booked shows its stars with the pointer moved on, and the leaderboard button
+// shows the player's weekly total as the server keeps it.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <ctime>
 #include <optional>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "HostTestSupport.h"
 #include "ScriptRun.h"
+#include "SteeredRun.h"
 #include "server/Calendar.h"
 #include "server/Database.h"
+#include "server/ProgressStore.h"
 #include "server/Statement.h"
 #include "server/WeeklyTournament.h"
 
@@ -22,8 +25,11 @@ const std::string kToTheMap =
     "wait-until scene 2 20\n"
     "tap-text Play\n"
     "wait-until scene 3 90\n"
-    // The pointer placed and the start-of-visit chain run.
-    "wait 1.5\n";
+    // The pointer placed; the start-of-visit chain shows a new player the first offer, which
+    // the player closes.
+    "wait 1.5\n"
+    "key back\n"
+    "wait 0.5\n";
 
 const rapidjson::Value* find(const rapidjson::Value& node, const std::string& cls, int tag) {
     if (node["class"].GetString() == cls && (tag < 0 || node["tag"].GetInt() == tag)) {
@@ -49,10 +55,14 @@ bool holdsText(const rapidjson::Value& node, const std::string& text) {
     return false;
 }
 
-rapidjson::Document load(const TempFolder& dir, const std::string& name) {
+rapidjson::Document parse(const std::string& text) {
     rapidjson::Document doc;
-    doc.Parse(dir.read(name).c_str());
+    doc.Parse(text.c_str());
     return doc;
+}
+
+rapidjson::Document load(const TempFolder& dir, const std::string& name) {
+    return parse(dir.read(name));
 }
 
 // Where the marker of stage 1 sits on the screen, from a dump of the map.
@@ -60,101 +70,77 @@ std::optional<std::pair<float, float>> firstMarker(const rapidjson::Document& du
     if (!dump.IsObject() || !dump.HasMember("scene")) {
         return std::nullopt;
     }
-    // Stage s of the city is tagged 100 + s on the map.
-    const rapidjson::Value* marker = find(dump["scene"], "StageBlock", 101);
+    // Stage s of the city is tagged s on the map.
+    const rapidjson::Value* marker = find(dump["scene"], "StageBlock", 1);
     if (!marker) {
         return std::nullopt;
     }
     return std::make_pair((*marker)["bounds"][0].GetFloat(), (*marker)["bounds"][1].GetFloat());
 }
 
-// The differences of the step on screen, as taps on their patches over the right picture.
-std::string tapsOfStep(const rapidjson::Document& dump) {
-    // The patches show on the second picture only.
-    std::vector<const rapidjson::Value*> items;
-    std::vector<const rapidjson::Value*> stack{&dump["scene"]};
-    while (!stack.empty()) {
-        const rapidjson::Value* node = stack.back();
-        stack.pop_back();
-        if (std::string((*node)["class"].GetString()) == "ScreenItem") {
-            const auto& patch = (*node)["children"][0];
-            if (patch["visible"].GetBool()) {
-                items.push_back(&patch);
-            }
-        }
-        for (const auto& child : (*node)["children"].GetArray()) {
-            stack.push_back(&child);
-        }
-    }
-    std::string taps;
-    for (const rapidjson::Value* patch : items) {
-        const auto& b = (*patch)["bounds"];
-        taps += "tap " + std::to_string(b[0].GetFloat() + b[2].GetFloat() / 2.f) + " " +
-                std::to_string(b[1].GetFloat() + b[3].GetFloat() / 2.f) + "\nwait 0.3\n";
-    }
-    return taps;
-}
-
-// Every run that leaves a stage unfinished costs its lives; the operator refills them.
-void refillLives(const TempFolder& dir) {
-    server::Database db(dir.file("data/local-server.sqlite"));
-    db.exec("UPDATE players SET life = life_max");
+// The one player the built-in server knows in this folder.
+std::int64_t onlyPlayer(server::Database& db) {
+    server::Statement st(db, "SELECT id FROM players");
+    return st.step() ? st.int64At(0) : -1;
 }
 
 }  // namespace
 
-TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
+TEST(EpisodeScriptTest, TheMarkerFoundInADumpOpensTheLobbyAndThenTheStage) {
     TempFolder dir;
-    ProgramRun first = runScript(dir, kToTheMap + "dump " + dir.file("map.json") + "\n");
-    ASSERT_EQ(first.exitCode, 0) << first.errors;
-    const rapidjson::Document map = load(dir, "map.json");
+    SteeredRun run(dir);
+    ASSERT_TRUE(run.started());
+    std::istringstream lines(kToTheMap);
+    for (std::string line; std::getline(lines, line);) {
+        run.send(line);
+    }
+    const rapidjson::Document map = parse(run.dump());
+    ASSERT_TRUE(map.IsObject()) << run.errors();
     ASSERT_EQ(map["sceneType"].GetInt(), 3);
     const auto marker = firstMarker(map);
     ASSERT_TRUE(marker.has_value());
     // A new player's pointer stands on stage 1.
-    const rapidjson::Value* start = find(map["scene"], "StagePointer", -1);
-    ASSERT_NE(start, nullptr);
-    EXPECT_NEAR((*start)["bounds"][0].GetFloat(), marker->first, 0.5f);
-    const std::string toTheStage = kToTheMap + "tap " + std::to_string(marker->first) + " " +
-                                   std::to_string(marker->second) +
-                                   "\nwait-until scene 4 60\nwait 2.5\n";
-    // Each run plays the steps learnt so far and dumps the next one: the stage's pictures and
-    // their differences are the same in every play.
-    std::string known;
-    for (int step = 1; step <= 5; ++step) {
-        SCOPED_TRACE(step);
-        const std::string name = "step" + std::to_string(step) + ".json";
-        refillLives(dir);
-        ProgramRun run = runScript(dir, toTheStage + known + "dump " + dir.file(name) + "\n");
-        ASSERT_EQ(run.exitCode, 0) << run.errors;
-        const std::string taps = tapsOfStep(load(dir, name));
-        ASSERT_FALSE(taps.empty());
-        known += taps + "wait 3\n";
-    }
-    // All 25 found: the result books the play (once the stage shows it; until then the stage
-    // goes straight back to the map without booking).
-    refillLives(dir);
-    ProgramRun last =
-        runScript(dir, toTheStage + known + "wait 8\ndump " + dir.file("result.json") + "\n");
-    ASSERT_EQ(last.exitCode, 0) << last.errors;
-    const rapidjson::Document result = load(dir, "result.json");
-    const bool booked = find(result["scene"], "StageComplete", -1) != nullptr;
-    EXPECT_EQ(result["sceneType"].GetInt(), booked ? 4 : 3);
+    const rapidjson::Value* pointer = find(map["scene"], "StagePointer", -1);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_NEAR((*pointer)["bounds"][0].GetFloat(), marker->first, 0.5f);
 
+    run.send("tap " + std::to_string(marker->first) + " " + std::to_string(marker->second));
+    run.send("wait 0.6");
+    const rapidjson::Document lobby = parse(run.dump());
+    ASSERT_TRUE(lobby.IsObject()) << run.errors();
+    EXPECT_NE(find(lobby["scene"], "StageStart", -1), nullptr);
+    run.send("wait-until scene 4 60");
+    const rapidjson::Document stage = parse(run.dump());
+    ASSERT_TRUE(stage.IsObject()) << run.errors();
+    EXPECT_EQ(stage["sceneType"].GetInt(), 4);
+    EXPECT_EQ(run.finish(), 0) << run.errors();
+}
+
+TEST(EpisodeScriptTest, AClearedStageShowsItsStarsAndThePointerOnTheNextStage) {
+    TempFolder dir;
+    ProgramRun first = runScript(dir, kToTheMap);
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    {
+        // Stage 1 booked with three stars, as the result leaves it.
+        server::Database db(dir.file("data/local-server.sqlite"));
+        const std::int64_t player = onlyPlayer(db);
+        ASSERT_GT(player, 0);
+        server::ProgressStore::bookStage(db, player, 1, 3, 25, true);
+        db.exec("UPDATE players SET stage = 1");
+    }
     ProgramRun back = runScript(dir, kToTheMap + "dump " + dir.file("after.json") + "\n");
     ASSERT_EQ(back.exitCode, 0) << back.errors;
     const rapidjson::Document after = load(dir, "after.json");
-    const rapidjson::Value* block = find(after["scene"], "StageBlock", 101);
+    const rapidjson::Value* block = find(after["scene"], "StageBlock", 1);
     ASSERT_NE(block, nullptr);
     int stars = 0;
     for (const auto& child : (*block)["children"].GetArray()) {
         const int tag = child["tag"].GetInt();
         stars += tag >= 10 && tag < 13 && child["visible"].GetBool() ? 1 : 0;
     }
-    EXPECT_EQ(stars, booked ? 3 : 0);
-    // With the stage cleared the pointer stands on stage 2.
+    EXPECT_EQ(stars, 3);
     const rapidjson::Value* pointer = find(after["scene"], "StagePointer", -1);
-    const rapidjson::Value* next = find(after["scene"], "StageBlock", booked ? 102 : 101);
+    const rapidjson::Value* next = find(after["scene"], "StageBlock", 2);
     ASSERT_NE(next, nullptr);
     ASSERT_NE(pointer, nullptr);
     EXPECT_NEAR((*pointer)["bounds"][0].GetFloat(), (*next)["bounds"][0].GetFloat(), 0.5f);
@@ -172,11 +158,30 @@ TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
         const std::int64_t week = server::Calendar::weekOf(std::time(nullptr));
         server::WeeklyTournament::addPoints(db, st.int64At(0), week, 55);
     }
+    // The start-of-visit chain has run; on a seasonal offer's dates its popup stands over
+    // the map and the player closes it first.
+    SteeredRun second(dir);
+    ASSERT_TRUE(second.started());
+    for (const char* line :
+         {"wait-until scene 2 20", "tap-text Play", "wait-until scene 3 90", "wait 6"}) {
+        second.send(line);
+    }
+    rapidjson::Document map;
+    map.Parse(second.dump().c_str());
+    ASSERT_TRUE(map.IsObject()) << second.errors();
+    for (const char* offer : {"BlackFridayOffer", "XmasOffer", "ValentineOffer"}) {
+        if (find(map["scene"], offer, -1)) {
+            second.send("key back");
+            second.send("wait 1");
+        }
+    }
     // The leaderboard button, left of the map.
-    ProgramRun second =
-        runScript(dir, kToTheMap + "tap 57 413\nwait 1.5\ndump " + dir.file("board.json") + "\n");
-    ASSERT_EQ(second.exitCode, 0) << second.errors;
-    const rapidjson::Document board = load(dir, "board.json");
+    second.send("tap 57 413");
+    second.send("wait 1.5");
+    rapidjson::Document board;
+    board.Parse(second.dump().c_str());
+    ASSERT_TRUE(board.IsObject()) << second.errors();
+    EXPECT_EQ(second.finish(), 0) << second.errors();
     const rapidjson::Value* panel = find(board["scene"], "LeaderBoard", -1);
     ASSERT_NE(panel, nullptr);
     // The column has slid in at the right edge: its own entry and its one ranking row hold

@@ -113,11 +113,7 @@ void playAMatchAndRetry(server::ServerConfig config) {
     {
         SteeredRun run(dir, {"--server", gameServer.baseUrl()});
         ASSERT_TRUE(run.started());
-        run.send("wait-until scene 2 20");
-        run.send("tap-text Play");
-        run.send("wait-until scene 3 120");
-        run.send("wait 2");
-        rapidjson::Document map = clearMapPopups(run);
+        rapidjson::Document map = reachMap(run, 120);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
         ASSERT_TRUE(tapFirstStage(run, map));
 

@@ -1,7 +1,7 @@
 // A stage played from the title screen as a player would: Play, the map, stage 1's marker,
-// then every difference of all five steps touched on one of its drawn pixels, the result,
-// back to the map. The test reads each dump and decides where to touch from the generated patch
-// sheet.
+// the match lobby, every difference of all five steps touched on one of its drawn pixels, the
+// result (booked), back to the map. The test reads each dump and decides where to touch from the
+// generated patch sheet.
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
@@ -9,6 +9,8 @@
 #include "HostTestSupport.h"
 #include "StagePlay.h"
 #include "SteeredRun.h"
+#include "server/Database.h"
+#include "server/Statement.h"
 
 using namespace stageplay;
 
@@ -18,11 +20,7 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     TempFolder dir;
     SteeredRun run(dir);
     ASSERT_TRUE(run.started());
-    run.send("wait-until scene 2 20");
-    run.send("tap-text Play");
-    run.send("wait-until scene 3 90");
-    run.send("wait 2");
-    rapidjson::Document map = clearMapPopups(run);
+    rapidjson::Document map = reachMap(run, 90);
     ASSERT_EQ(sceneType(map), 3) << run.errors();
 
     ASSERT_TRUE(tapFirstStage(run, map));
@@ -30,7 +28,8 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     run.send("wait-until scene 4 30");
     run.send("wait 2");
 
-    const int found = playAllSteps(run, play);
+    // A player's pace: the server books no more than a few finds a second.
+    const int found = playAllSteps(run, play, 1.0);
     EXPECT_EQ(found, 25);
     // The result books the play; its main button leads back to the map.
     run.send("wait-until text Good! 40");
@@ -40,4 +39,10 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     rapidjson::Document back = parse(run.dump());
     EXPECT_EQ(sceneType(back), 3) << run.errors();
     EXPECT_EQ(run.finish(), 0) << run.errors();
+    // The built-in server booked all 25 finds.
+    server::Database db(dir.file("data/local-server.sqlite"));
+    server::Statement st(db, "SELECT best_score, star FROM stage_records WHERE stage = 1");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.intAt(0), 25);
+    EXPECT_EQ(st.intAt(1), 3);
 }

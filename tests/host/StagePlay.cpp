@@ -151,6 +151,14 @@ rapidjson::Document clearMapPopups(SteeredRun& run) {
     return map;
 }
 
+rapidjson::Document reachMap(SteeredRun& run, int seconds) {
+    run.send("wait-until scene 2 20");
+    run.send("tap-text Play");
+    run.send("wait-until scene 3 " + std::to_string(seconds));
+    run.send("wait 2");
+    return clearMapPopups(run);
+}
+
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map) {
     for (const rapidjson::Value* block : findClass(map["scene"], "StageBlock")) {
         if ((*block)["tag"].GetInt() == EpisodeMap::STAGE_TAG + 1) {

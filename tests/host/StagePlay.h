@@ -54,6 +54,9 @@ int playAllSteps(SteeredRun& run, const StagePlay& play, double gap = 0.1);
 // Closes the popups the map opens at the start of a visit with the back key; answers the
 // map's dump once none is left.
 rapidjson::Document clearMapPopups(SteeredRun& run);
+// From the title screen's Play to the map with its start-of-visit popups closed; answers
+// the map's dump.
+rapidjson::Document reachMap(SteeredRun& run, int seconds);
 // Taps stage 1's marker on the map dump.
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map);
 int sceneType(const rapidjson::Document& doc);

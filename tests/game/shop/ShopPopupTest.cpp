@@ -185,6 +185,8 @@ TEST_F(ShopPopupTest, AFilmPackTooDearOpensTheGemShopAndBuysNothing) {
 }
 
 TEST_F(ShopPopupTest, TheVideoCardGrantsLivesOncePerWatchedAd) {
+    // Earned lives stop at the maximum: room for five.
+    spendLives();
     spendLives();
     UserInfo* user = UserInfo::getInstance();
     const int lives = user->getLife();

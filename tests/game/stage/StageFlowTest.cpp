@@ -189,7 +189,9 @@ TEST_F(StageFlowTest, ARetryWithoutLivesToSpareTellsTheMapTheLivesRanOut) {
         EXPECT_TRUE(stage()->isRetrying());
         EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
         EXPECT_EQ(EpisodeMain::m_IsOutofLife, lives <= 2);
-        EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+        // Lives to spare open the lobby again; without them the map is loaded.
+        EXPECT_EQ(queued(), (std::vector<std::string>{lives > 2 ? "stage/getMatchStageInfo"
+                                                                : "getUserEpisode"}));
     }
     EpisodeMain::m_IsOutofLife = false;
 }
