@@ -36,7 +36,7 @@ class ShopScriptTest : public ::testing::Test {
         config.cipherKey = GG_DEFAULT_CIPHER_KEY;
         config.databasePath = dir.file("server.db");
         config.clock = [] { return kNow; };
-        // That clock stands still; the ad overlay itself makes the video run its length.
+        // This clock stands still, so no video's length can pass on it.
         config.adSeconds = 0;
         auto pem = protocol::StoreKeyPair::readPemFile(GG_STORE_VERIFY_KEY_FILE);
         ASSERT_TRUE(pem) << "the development store key is missing";
