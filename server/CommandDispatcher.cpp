@@ -65,6 +65,7 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config
     _services.reset(new ServerServices{*_db, std::move(verifier), rng, version,
                                        config.sessionTtlSeconds, config.adSeconds,
                                        config.startProgress});
+    _services->pictureHosts = config.pictureHosts;
     SessionCommands::registerIn(_table);
     StageCommands::registerIn(_table);
     TravelCommands::registerIn(_table);
@@ -130,6 +131,11 @@ std::string CommandDispatcher::run(const CommandTable::Entry& entry,
     }
     tx.commit();
     return json;
+}
+
+void CommandDispatcher::setContentBaseUrl(const std::string& url) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _services->contentBaseUrl = url.empty() || url.back() == '/' ? url : url + "/";
 }
 
 void CommandDispatcher::endSession(const std::string& sessionKey) {

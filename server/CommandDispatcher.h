@@ -26,6 +26,9 @@ class CommandDispatcher {
 
     // The answer's JSON text. Never throws: a failing command answers "packet_status" 500.
     std::string execute(const protocol::WireParams& params);
+    // The content server's base address, known once the server listens; photos under it
+    // are kept.
+    void setContentBaseUrl(const std::string& url);
     // Ends the session of this key, if any (the fault mode's expired answers).
     void endSession(const std::string& sessionKey);
     // Gives a gift to one player, or to every player when `gift.playerId` is 0; answers how

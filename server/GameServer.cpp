@@ -201,6 +201,7 @@ bool GameServer::start(std::string* error) {
     const std::string contentBase =
         m.config.publicBaseUrl.empty() ? m.baseUrl() : m.config.publicBaseUrl;
     m.content = std::make_unique<ContentServer>(m.config.contentDir, contentBase);
+    m.dispatcher->setContentBaseUrl(contentBase);
     m.content->install(http);
     m.running = true;
     m.thread = std::thread([&http] { http.listen_after_bind(); });

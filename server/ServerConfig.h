@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "server/Clock.h"
 #include "server/FaultPlan.h"
@@ -31,6 +32,9 @@ struct ServerConfig {
     // Where share pages point for pictures; empty uses this server's own address.
     std::string publicBaseUrl;
     int sessionTtlSeconds = 1800;
+    // Hosts whose https addresses players' photos may have (besides this server's own
+    // content address); a photo elsewhere is not kept, so no client is sent there.
+    std::vector<std::string> pictureHosts;
     // The length of a rewarded video: its reward is paid no sooner after its play.
     int adSeconds = 5;
     // Every commit synced to the disk (purchases and grants survive power loss); off only to

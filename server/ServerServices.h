@@ -3,6 +3,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "protocol/ReceiptVerifier.h"
 #include "server/Database.h"
@@ -19,6 +20,9 @@ struct ServerServices {
     int sessionTtlSeconds = 1800;
     int adSeconds = 5;
     StartProgress startProgress;
+    // Where players' photos may live: these https hosts and the content server's own base.
+    std::vector<std::string> pictureHosts = {};
+    std::string contentBaseUrl = {};
 };
 
 }  // namespace server

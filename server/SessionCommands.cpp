@@ -5,6 +5,7 @@
 #include "server/AccountGuard.h"
 #include "server/GameRules.h"
 #include "server/GiftStore.h"
+#include "server/PictureAddress.h"
 #include "server/PlayerStore.h"
 #include "server/ProfileWriter.h"
 #include "server/SessionStore.h"
@@ -96,7 +97,12 @@ void SessionCommands::connect(CommandContext& ctx) {
         }
     };
     keep("playerid", player.gamePlayerId);
-    keep("photourl", player.picture);
+    // Every client that meets this player fetches the photo: only safe places are kept.
+    const std::string photo = ctx.text("photourl");
+    if (PictureAddress::allowed(photo, ctx.services.pictureHosts,
+                                ctx.services.contentBaseUrl)) {
+        player.picture = photo;
+    }
     keep("email", player.email);
     keep("language", player.language);
     keep("country", player.country);

@@ -99,7 +99,9 @@ bool adMayPay(CommandContext& ctx, int type, std::int64_t playedAt) {
         return false;
     }
     const std::int64_t lastOfKind = paid.int64At(1);
-    const int cooldown = type == kFreeGiftAd ? GameRules::kFreeGiftAdCooldownSeconds : 0;
+    // One video plays at a time: two paid within less than its length were not both watched.
+    const int cooldown =
+        type == kFreeGiftAd ? GameRules::kFreeGiftAdCooldownSeconds : ctx.services.adSeconds;
     return lastOfKind == 0 || ctx.now - lastOfKind >= cooldown;
 }
 

@@ -16,7 +16,8 @@ class AudioBackend {
 
     virtual const char* getName() const = 0;
 
-    // Loads and decodes the file into the cache; false when missing or undecodable.
+    // Readies the file for its first play; false when missing or undecodable. A backend may
+    // check the file here and leave the decoding to the first play.
     virtual bool preload(const std::string& path) = 0;
     // Drops the cached file; voices still playing it are stopped.
     virtual void uncache(const std::string& path) = 0;
@@ -24,6 +25,11 @@ class AudioBackend {
 
     // Starts the file (loading it first if needed); 0 when it cannot be played.
     virtual Voice play(const std::string& path, bool loop, float volume) = 0;
+    // Like play, for long sounds (music): decoded as it plays instead of held whole. A
+    // backend that cannot stream plays it as any other sound.
+    virtual Voice playStreamed(const std::string& path, bool loop, float volume) {
+        return play(path, loop, volume);
+    }
     virtual void stop(Voice voice) = 0;
     virtual void pause(Voice voice) = 0;
     virtual void resume(Voice voice) = 0;

@@ -83,11 +83,20 @@ AudioPlayer::Impl& AudioPlayer::impl() {
 }
 
 int AudioPlayer::play(const std::string& path, bool loop, float volume) {
+    return start(path, loop, volume, false);
+}
+
+int AudioPlayer::playMusic(const std::string& path, bool loop, float volume) {
+    return start(path, loop, volume, true);
+}
+
+int AudioPlayer::start(const std::string& path, bool loop, float volume, bool streamed) {
     Impl& p = impl();
     p.reap();
     volume = std::clamp(volume, 0.f, 1.f);
     std::string file = p.resolve(path);
-    AudioBackend::Voice voice = p.device().play(file, loop, volume);
+    AudioBackend::Voice voice = streamed ? p.device().playStreamed(file, loop, volume)
+                                         : p.device().play(file, loop, volume);
     if (voice == 0) {
         return INVALID_AUDIO_ID;
     }

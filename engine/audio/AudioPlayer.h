@@ -28,6 +28,8 @@ class AudioPlayer {
 
     // Starts the file; INVALID_AUDIO_ID when it is missing or cannot be decoded.
     static int play(const std::string& path, bool loop = false, float volume = 1.0f);
+    // Music: streamed from the file as it plays rather than decoded whole first.
+    static int playMusic(const std::string& path, bool loop = true, float volume = 1.0f);
     static void stop(int id);
     static void stopAll();
     static void pause(int id);
@@ -42,7 +44,7 @@ class AudioPlayer {
     // Sounds playing or paused.
     static std::size_t getActiveCount();
 
-    // Decodes the file ahead of its first play; false when it is missing or undecodable.
+    // Checks the file ahead of its first play; false when it is missing or undecodable.
     static bool preload(const std::string& path);
     // Stops the sounds of the file and drops it from the cache.
     static void uncache(const std::string& path);
@@ -61,6 +63,7 @@ class AudioPlayer {
   private:
     struct Impl;
     static Impl& impl();
+    static int start(const std::string& path, bool loop, float volume, bool streamed);
 };
 
 }  // namespace engine

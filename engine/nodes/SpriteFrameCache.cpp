@@ -3,6 +3,7 @@
 #include <plist/plist.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -41,11 +42,11 @@ std::string stringOf(plist_t dict, const char* key) {
     if (!node || plist_get_node_type(node) != PLIST_STRING) {
         return {};
     }
-    char* value = nullptr;
-    plist_get_string_val(node, &value);
-    std::string out = value ? value : "";
-    std::free(value);
-    return out;
+    // The library's copying getter aborts on a string with a NUL inside; a sheet from a pack
+    // may hold anything, so read it by its length.
+    std::uint64_t length = 0;
+    const char* value = plist_get_string_ptr(node, &length);
+    return value ? std::string(value, static_cast<std::size_t>(length)) : std::string();
 }
 
 float numberOf(plist_t dict, const char* key) {

@@ -21,6 +21,13 @@ struct RenderTarget {
     int height = 0;
     Rect viewport;
     Rect world;
+
+    // The target pixels a world rectangle covers, cut to the target: x0, y0 inclusive from
+    // the bottom-left, x1, y1 exclusive.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    PixelBox pixelsOf(const Rect& worldRect) const;
 };
 
 // Per-draw state of a batch.
@@ -58,6 +65,11 @@ class RenderDevice {
     virtual void clipBegin(bool inverted, float alphaThreshold) = 0;
     virtual void clipContent() = 0;
     virtual void clipEnd() = 0;
+
+    // Rectangular clipping, far cheaper than the stencil: drawing lands only inside the world
+    // rectangle (and every scissor still open on this target) until the matching pop.
+    virtual void pushScissor(const Rect& world) = 0;
+    virtual void popScissor() = 0;
 };
 
 }  // namespace engine

@@ -145,10 +145,14 @@ void SoftwareDevice::drawTriangle(const TargetState& t, const Vertex& va, const 
     }
     int w = t.target.width;
     int h = t.target.height;
-    int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
-    int maxX = std::min(w - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
-    int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
-    int maxY = std::min(h - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+    RenderTarget::PixelBox box{0, 0, w, h};
+    if (!t.scissors.empty()) {
+        box = t.scissors.back();
+    }
+    int minX = std::max(box.x0, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+    int maxX = std::min(box.x1 - 1, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+    int minY = std::max(box.y0, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+    int maxY = std::min(box.y1 - 1, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
     if (minX > maxX || minY > maxY) {
         return;
     }
@@ -316,6 +320,28 @@ void SoftwareDevice::clipEnd() {
     }
     _writingStencil = false;
     _alphaThreshold = 1.f;
+}
+
+void SoftwareDevice::pushScissor(const Rect& world) {
+    if (_targets.empty()) {
+        return;
+    }
+    TargetState& t = _targets.back();
+    RenderTarget::PixelBox box = t.target.pixelsOf(world);
+    if (!t.scissors.empty()) {
+        const RenderTarget::PixelBox& outer = t.scissors.back();
+        box = {std::max(box.x0, outer.x0), std::max(box.y0, outer.y0), std::min(box.x1, outer.x1),
+               std::min(box.y1, outer.y1)};
+        box.x1 = std::max(box.x0, box.x1);
+        box.y1 = std::max(box.y0, box.y1);
+    }
+    t.scissors.push_back(box);
+}
+
+void SoftwareDevice::popScissor() {
+    if (!_targets.empty() && !_targets.back().scissors.empty()) {
+        _targets.back().scissors.pop_back();
+    }
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class SoftwareDevice : public RenderDevice {
     void clipBegin(bool inverted, float alphaThreshold) override;
     void clipContent() override;
     void clipEnd() override;
+    void pushScissor(const Rect& world) override;
+    void popScissor() override;
 
   private:
     struct Clip {
@@ -36,6 +38,7 @@ class SoftwareDevice : public RenderDevice {
         Image* color = nullptr;
         std::uint8_t* stencil = nullptr;
         std::vector<Clip> clips;
+        std::vector<RenderTarget::PixelBox> scissors;
         // World to target pixels.
         float sx = 1.f, sy = 1.f, ox = 0.f, oy = 0.f;
     };

@@ -25,6 +25,14 @@ Texture2D::~Texture2D() {
 }
 
 Image* Texture2D::getImage() {
+    if (!_image) {
+        // Released after its upload: the same pixels, from the same file.
+        RefPtr<Image> again = _sourceFile.empty() ? nullptr : Image::createFromFile(_sourceFile);
+        if (!again || again->getWidth() != _width || again->getHeight() != _height) {
+            again = Image::create(_width, _height);
+        }
+        _image = again;
+    }
     if (_cpuStale && _readback && _image) {
         _cpuStale = false;
         _readback(*_image);
@@ -41,6 +49,12 @@ void Texture2D::setImage(Image* image) {
     _height = image->getHeight();
     _cpuStale = false;
     ++_contentVersion;
+}
+
+void Texture2D::releaseCpuPixelsAfterUpload() {
+    if (!_keepPixels && !_sourceFile.empty() && !_readback) {
+        _image.reset();
+    }
 }
 
 void Texture2D::setGpuReadback(std::function<void(Image&)> readback) {

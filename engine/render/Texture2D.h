@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -9,8 +10,10 @@
 
 namespace engine {
 
-// A picture the renderer can sample. The decoded pixels stay in memory (the pixel probe and
-// the software renderer read them); the GPU copy is made on the first draw that needs it.
+// A picture the renderer can sample. The GPU copy is made on the first draw that needs it.
+// The decoded pixels stay in memory (the pixel probe and the software renderer read them),
+// except for a picture decoded from a file and not marked to keep them: once on the GPU its
+// CPU copy goes, and is decoded from the file again should anyone ask for the pixels.
 class Texture2D : public Ref {
   public:
     static RefPtr<Texture2D> createWithImage(Image* image);
@@ -31,6 +34,14 @@ class Texture2D : public Ref {
     // Bumped whenever the pixels change on the CPU side.
     std::uint64_t getContentVersion() const { return _contentVersion; }
 
+    // The file the pixels were decoded from (resolved), so they can be decoded again.
+    void setSourceFile(std::string file) { _sourceFile = std::move(file); }
+    const std::string& getSourceFile() const { return _sourceFile; }
+    // Keeps the CPU copy after the upload: for pictures the hit test reads all the time.
+    void setKeepsPixels(bool keep) { _keepPixels = keep; }
+    bool keepsPixels() const { return _keepPixels; }
+    bool hasCpuPixels() const { return _image != nullptr; }
+
     // Linear filtering (the default) or nearest.
     void setAntiAliasTexParameters() { _linear = true; }
     void setAliasTexParameters() { _linear = false; }
@@ -49,6 +60,8 @@ class Texture2D : public Ref {
     void markGpuContentChanged() { _cpuStale = static_cast<bool>(_readback); }
     // The CPU pixels were drawn into in place; the GPU copy must follow.
     void markCpuContentChanged() { ++_contentVersion; }
+    // After an upload: drops the CPU copy when it can be decoded again and is not kept.
+    void releaseCpuPixelsAfterUpload();
 
     // The GL device installs this so textures can free their GPU copy when they die.
     using GpuReleaser = void (*)(unsigned name, std::uint64_t generation);
@@ -68,6 +81,8 @@ class Texture2D : public Ref {
     bool _cpuStale = false;
     std::function<void(Image&)> _readback;
     GpuHandle _gpu;
+    std::string _sourceFile;
+    bool _keepPixels = false;
 
     static GpuReleaser s_releaser;
 };

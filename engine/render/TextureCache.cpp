@@ -16,7 +16,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != _textures.end()) {
         return it->second.get();
     }
-    RefPtr<Image> image = Image::createFromFile(Graphics::getInstance()->resolvePath(path));
+    std::string file = Graphics::getInstance()->resolvePath(path);
+    RefPtr<Image> image = Image::createFromFile(file);
     if (!image) {
         return nullptr;
     }
@@ -24,6 +25,8 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (!texture) {
         return nullptr;
     }
+    texture->setSourceFile(std::move(file));
+    texture->setKeepsPixels(isKept(path));
     _textures[path] = texture;
     return texture.get();
 }
@@ -76,6 +79,27 @@ void TextureCache::removeUnusedTextures() {
 
 void TextureCache::removeAllTextures() {
     _textures.clear();
+}
+
+void TextureCache::keepPixelsUnder(const std::string& pathPrefix) {
+    if (pathPrefix.empty() || isKept(pathPrefix)) {
+        return;
+    }
+    _keptPrefixes.push_back(pathPrefix);
+    for (auto& [key, texture] : _textures) {
+        if (key.compare(0, pathPrefix.size(), pathPrefix) == 0) {
+            texture->setKeepsPixels(true);
+        }
+    }
+}
+
+bool TextureCache::isKept(const std::string& path) const {
+    for (const std::string& prefix : _keptPrefixes) {
+        if (path.compare(0, prefix.size(), prefix) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace engine

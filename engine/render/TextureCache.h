@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
@@ -29,8 +30,16 @@ class TextureCache {
     void removeAllTextures();
     std::size_t getTextureCount() const { return _textures.size(); }
 
+    // Pictures whose path starts with the prefix keep their CPU pixels once on the GPU
+    // (stage patch sheets, map markers: what the hit test reads). Applies to those already
+    // loaded too.
+    void keepPixelsUnder(const std::string& pathPrefix);
+
   private:
+    bool isKept(const std::string& path) const;
+
     std::unordered_map<std::string, RefPtr<Texture2D>> _textures;
+    std::vector<std::string> _keptPrefixes;
 };
 
 }  // namespace engine

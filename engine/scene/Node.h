@@ -215,6 +215,10 @@ class Node : public Ref {
     EventDispatcher& eventDispatcher() const;
 
     bool _transformUpdated = true;  // set when the world transform must be recomputed
+    // A node that sets this is asked, child by child, whether to visit; children it skips
+    // draw nothing that frame (views that show only part of their content).
+    bool _cullsChildren = false;
+    virtual bool isChildInView(const Node& child) const;
 
   private:
     void insertChild(Node* child, int localZOrder);

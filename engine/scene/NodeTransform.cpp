@@ -179,15 +179,28 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform,
         _transformUpdated = false;
     }
     sortChildren();
+    // A child skipped in a frame missed that frame's transform change; the visible ones
+    // recompute theirs each time.
+    if (_cullsChildren) {
+        flags |= FLAGS_TRANSFORM_DIRTY;
+    }
     std::size_t i = 0;
     // Children with negative z draw behind this node.
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
-        _children[i]->visit(renderer, _worldTransform, flags);
+        if (!_cullsChildren || isChildInView(*_children[i])) {
+            _children[i]->visit(renderer, _worldTransform, flags);
+        }
     }
     draw(renderer, _worldTransform, flags);
     for (; i < _children.size(); ++i) {
-        _children[i]->visit(renderer, _worldTransform, flags);
+        if (!_cullsChildren || isChildInView(*_children[i])) {
+            _children[i]->visit(renderer, _worldTransform, flags);
+        }
     }
+}
+
+bool Node::isChildInView(const Node&) const {
+    return true;
 }
 
 void Node::draw(Renderer*, const AffineTransform&, std::uint32_t) {}

@@ -12,6 +12,36 @@ namespace engine {
 
 namespace {
 
+// The inner container: it visits only the rows near the view, so a long list costs what
+// its visible part costs.
+class ScrollContainer : public Node {
+  public:
+    explicit ScrollContainer(const ScrollView* view) : _view(view) { _cullsChildren = true; }
+
+  protected:
+    bool isChildInView(const Node& child) const override {
+        const Size& size = child.getContentSize();
+        if (size.width <= 0.f || size.height <= 0.f) {
+            return true;  // no extent to judge by
+        }
+        // A row's own size of slack on each side, for pieces that stick out of it.
+        Rect box = child.getBoundingBox();
+        Vec2 at = getPosition();
+        const Size& view = _view->getContentSize();
+        float left = box.origin.x + at.x - box.size.width;
+        float bottom = box.origin.y + at.y - box.size.height;
+        return left < view.width && left + 3.f * box.size.width > 0.f && bottom < view.height &&
+               bottom + 3.f * box.size.height > 0.f;
+    }
+
+  private:
+    const ScrollView* _view;
+};
+
+}  // namespace
+
+namespace {
+
 constexpr float kInertiaSeconds = 0.8f;
 constexpr float kBounceSeconds = 0.3f;
 constexpr float kVelocityWindow = 0.12f;  // seconds of drag used for the fling speed
@@ -33,7 +63,8 @@ RefPtr<ScrollView> ScrollView::create() {
 }
 
 bool ScrollView::init() {
-    _container = Node::create();
+    _container = makeRef<ScrollContainer>(this);
+    _container->init();
     _container->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     Node::addChild(_container);
     setContentSize({200.f, 200.f});
@@ -333,13 +364,22 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransfor
     float z = getGlobalZOrder();
     AffineTransform world = parentTransform * getNodeToParentTransform();
     const Size& size = getContentSize();
+    renderer->pushGroup(z);
+    // Unrotated and unskewed, the view is a rectangle on screen: a scissor does.
+    if (world.b == 0.f && world.c == 0.f && world.a > 0.f && world.d > 0.f) {
+        Rect onScreen{world.tx, world.ty, size.width * world.a, size.height * world.d};
+        renderer->addCustom(z, [onScreen](RenderDevice& d) { d.pushScissor(onScreen); });
+        Node::visit(renderer, parentTransform, parentFlags);
+        renderer->addCustom(z, [](RenderDevice& d) { d.popScissor(); });
+        renderer->popGroup();
+        return;
+    }
     Quad q;
     Color4B white{255, 255, 255, 255};
     q.bl = {0.f, 0.f, white, 0.5f, 0.5f};
     q.br = {size.width, 0.f, white, 0.5f, 0.5f};
     q.tl = {0.f, size.height, white, 0.5f, 0.5f};
     q.tr = {size.width, size.height, white, 0.5f, 0.5f};
-    renderer->pushGroup(z);
     renderer->addCustom(z, [](RenderDevice& d) { d.clipBegin(false, 1.f); });
     renderer->addQuad(z, DrawState{}, q, world);
     renderer->addCustom(z, [](RenderDevice& d) { d.clipContent(); });

@@ -73,7 +73,7 @@ void SoundManager::initSound() {
 void SoundManager::startMusic() {
     std::string path = getBgmPath(bgmType);
     if (!path.empty()) {
-        bgmId = engine::AudioPlayer::play(path, true, 1.0f);
+        bgmId = engine::AudioPlayer::playMusic(path, true, 1.0f);
     }
 }
 

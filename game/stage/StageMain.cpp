@@ -44,7 +44,6 @@ namespace {
 constexpr char NEXT_SOUND[] = "sound/stage/stage_next.mp3";
 constexpr char HINT_SOUND[] = "sound/stage/item_hint.mp3";
 constexpr char SPARKLE_KEY[] = "time_bonus_sparkles";
-constexpr int RED_FRAME_ACTION = 31;
 
 StageInfo* currentStage() {
     return GameManager::getInstance()->getStageInfo();
@@ -235,7 +234,7 @@ void StageMain::flashRedFrame(int times) {
     auto flash = engine::Sequence::create(engine::Show::create(), engine::FadeIn::create(0.25f),
                                           engine::DelayTime::create(0.1f),
                                           engine::FadeOut::create(0.15f), engine::Hide::create());
-    redFrame->stopActionByTag(RED_FRAME_ACTION);
+    // Flashes overlap rather than cut each other short: the lock-out's end must run.
     engine::RefPtr<engine::Action> run;
     if (times > 1) {
         run = engine::Sequence::create(engine::Repeat::create(flash, static_cast<unsigned>(times)),
@@ -249,7 +248,6 @@ void StageMain::flashRedFrame(int times) {
     } else {
         run = flash;
     }
-    run->setTag(RED_FRAME_ACTION);
     redFrame->runAction(run);
 }
 

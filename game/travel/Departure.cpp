@@ -1,9 +1,7 @@
 #include "travel/Departure.h"
 
-#include "account/LoginUtil.h"
 #include "app/GameConfig.h"
 #include "app/SoundManager.h"
-#include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "engine/action/Actions.h"
 #include "engine/nodes/Sprite.h"
@@ -31,7 +29,6 @@ constexpr char STAMP_SOUND[] = "sound/game/landmark_build.mp3";
 const engine::Rect FRAME_INSETS{40.f, 40.f, 20.f, 20.f};
 const engine::Rect PANEL_INSETS{40.f, 40.f, 2.f, 2.f};
 const engine::Rect BUTTON_INSETS{50.f, 33.f, 106.f, 0.f};
-constexpr int LOGIN_FACEBOOK = 1;
 
 }  // namespace
 
@@ -120,12 +117,7 @@ std::string Departure::shareImage(int c) {
 
 void Departure::onShareHandler() {
     if (shareBox && shareBox->isChecked()) {
-        if (LoginUtil::getInstance()->getLoginType() == LOGIN_FACEBOOK) {
-            facebookShareDialog(shareLink(city));
-        } else {
-            sharedImageAndURL(LanguageManager::getInstace()->getText("posting_msg_departure"),
-                              shareImage(city));
-        }
+        TravelText::share(shareLink(city), "posting_msg_departure", shareImage(city));
     }
     onClose();
 }

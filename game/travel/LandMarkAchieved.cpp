@@ -2,11 +2,9 @@
 
 #include <rapidjson/document.h>
 
-#include "account/LoginUtil.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "app/SoundManager.h"
-#include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "data/UserStage.h"
 #include "engine/nodes/Sprite.h"
@@ -39,7 +37,6 @@ constexpr char FALLBACK_NAME[] = "Landmark";
 const engine::Rect FRAME_INSETS{40.f, 40.f, 20.f, 20.f};
 const engine::Rect PANEL_INSETS{20.f, 20.f, 60.f, 60.f};
 const engine::Rect BUTTON_INSETS{50.f, 33.f, 106.f, 0.f};
-constexpr int LOGIN_FACEBOOK = 1;
 
 TextBox* addText(BasePopup* popup, int w, int h, const std::string& style, int size,
                  const std::string& text, float x, float y) {
@@ -145,13 +142,8 @@ std::string LandMarkAchieved::shareImage(int l) {
 
 void LandMarkAchieved::onShareHandler() {
     if (shareBox && shareBox->isChecked()) {
-        if (LoginUtil::getInstance()->getLoginType() == LOGIN_FACEBOOK) {
-            facebookShareDialog(shareLink(landmark));
-        } else {
-            sharedImageAndURL(
-                LanguageManager::getInstace()->getText("posting_msg_landmark_achieved"),
-                shareImage(landmark));
-        }
+        TravelText::share(shareLink(landmark), "posting_msg_landmark_achieved",
+                          shareImage(landmark));
     }
     onClose();
 }

@@ -103,11 +103,7 @@ bool Ticketing::initWithParams() {
     if (auto line =
             RichTextBox::create(404, 40, "ui_arial_007", 22, ALIGN_LEFT, OVERFLOW_SHRINK, 0, 0)) {
         const std::string head = texts->getText("popup_txt_starhave") + " (";
-        const int packed = line->getFontColor();
-        const engine::Color3B own{static_cast<std::uint8_t>(packed & 0xFF),
-                                  static_cast<std::uint8_t>((packed >> 8) & 0xFF),
-                                  static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
-        line->PushElement(head + std::to_string(stars) + "/60)", 22, own);
+        line->PushElement(head + std::to_string(stars) + "/60)", 22, TravelText::ownColour(line));
         line->setTag(TAG_STAR_LINE);
         addContent(line, 498.f, 306.f, true, 2);
     }

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "account/LoginUtil.h"
 #include "app/GameConfig.h"
+#include "bridge/HostBridge.h"
 #include "popups/stage/LandMarkStage.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
@@ -13,10 +15,7 @@ void TravelText::pushWithName(RichTextBox* box, const std::string& code, const s
     if (!box) {
         return;
     }
-    const int packed = box->getFontColor();
-    const engine::Color3B own{static_cast<std::uint8_t>(packed & 0xFF),
-                              static_cast<std::uint8_t>((packed >> 8) & 0xFF),
-                              static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
+    const engine::Color3B own = ownColour(box);
     std::vector<std::string> pieces;
     StringUtil::split(LanguageManager::getInstace()->getText(code), pieces, "%s");
     if (pieces.size() >= 2) {
@@ -31,9 +30,26 @@ void TravelText::pushWithName(RichTextBox* box, const std::string& code, const s
     }
 }
 
+engine::Color3B TravelText::ownColour(const RichTextBox* box) {
+    const int packed = box->getFontColor();
+    return {static_cast<std::uint8_t>(packed & 0xFF),
+            static_cast<std::uint8_t>((packed >> 8) & 0xFF),
+            static_cast<std::uint8_t>((packed >> 16) & 0xFF)};
+}
+
 std::string TravelText::landmarkName(int landmark, const std::string& fallback) {
     const std::string name = LandMarkStage::getLandMarkName(landmark);
     return name.empty() ? fallback : name;
+}
+
+void TravelText::share(const std::string& link, const std::string& messageCode,
+                       const std::string& image) {
+    constexpr int LOGIN_FACEBOOK = 1;
+    if (LoginUtil::getInstance()->getLoginType() == LOGIN_FACEBOOK) {
+        facebookShareDialog(link);
+    } else {
+        sharedImageAndURL(LanguageManager::getInstace()->getText(messageCode), image);
+    }
 }
 
 std::string TravelText::sharePage(const std::string& page, const std::string& query) {

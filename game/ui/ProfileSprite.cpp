@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/GameConfig.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -47,11 +48,19 @@ bool ProfileSprite::initWithParams(const std::string& url_, const std::string& d
         return true;
     }
     showTexture(ImageManager::getTexture(defaultPath));
-    if (!url.empty()) {
+    if (isFetchable(url)) {
         setVisible(false);
         refreshAndDownloadInternal();
     }
     return true;
+}
+
+bool ProfileSprite::isFetchable(const std::string& address) {
+    // Photos come from other players: only over https, or from the game's own content server.
+    const std::string& content = GameConfig::m_ContentUrl;
+    return address.rfind("https://", 0) == 0 ||
+           (!content.empty() && address.rfind(content, 0) == 0 &&
+            address.find("..") == std::string::npos);
 }
 
 // Fits the texture into the box with its aspect kept.
@@ -90,7 +99,7 @@ void ProfileSprite::imageReceivedCallback(engine::HttpResponse* response) {
     engine::RefPtr<engine::Image> image;
     if (response && (response->isSucceed() || response->getResponseCode() == 200)) {
         const std::vector<char>& body = response->getResponseData();
-        if (!body.empty()) {
+        if (!body.empty() && body.size() <= MAX_PHOTO_BYTES) {
             image = engine::Image::createFromMemory(body.data(), body.size());
         }
     }

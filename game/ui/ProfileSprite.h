@@ -28,6 +28,10 @@ class ProfileSprite : public engine::Sprite {
 
     // The text between the first "?" and the next one, or the whole address without "?".
     static std::string makeCacheKey(const std::string& url);
+    // Whether a photo address is fetched at all: https, or under the content server's URL.
+    static bool isFetchable(const std::string& address);
+    // A photo answer larger than this is not decoded.
+    static constexpr std::size_t MAX_PHOTO_BYTES = 2 * 1024 * 1024;
 
     const std::string& getUrl() const { return url; }
     const std::string& getCacheKey() const { return cacheKey; }

@@ -14,6 +14,7 @@
 #include "app/GameApplication.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/Graphics.h"
@@ -98,6 +99,9 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
+    if (settings.serverTime > 0) {
+        config.clock = [now = settings.serverTime] { return now; };
+    }
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
         config.storeVerifyKeyPem = *pem;
     }
@@ -241,5 +245,11 @@ int DesktopApp::run() {
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
     engine::Director::reset();
+    // The client's kept-alive connections go first: the embedded server would otherwise
+    // wait out each one's idle time-out before it can stop.
+    engine::HttpClient::destroyInstance();
+    if (_server) {
+        _server->stop();
+    }
     return code;
 }

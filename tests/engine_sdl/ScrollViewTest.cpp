@@ -4,6 +4,8 @@
 
 #include "GpuFixture.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ScrollView.h"
 
@@ -102,6 +104,35 @@ TEST_F(ScrollViewTest, ContentOutsideTheViewIsClipped) {
     EXPECT_EQ(at(frame, 60, 90), (Color4B{255, 0, 0, 255}));
     EXPECT_EQ(at(frame, 60, 150), (Color4B{0, 0, 0, 255}));
     EXPECT_EQ(at(frame, 60, 30), (Color4B{0, 0, 0, 255}));
+}
+
+TEST_F(ScrollViewTest, OnlyRowsNearTheViewAreDrawnWhereverItIsScrolled) {
+    // Forty rows of 10 units, each its own colour; the view shows ten.
+    auto colour = [](int row) {
+        return Color4B{static_cast<std::uint8_t>(row * 6), static_cast<std::uint8_t>(255 - row * 6),
+                       static_cast<std::uint8_t>(row % 2 ? 255 : 0), 255};
+    };
+    for (int row = 0; row < 40; ++row) {
+        auto layer = LayerColor::create(colour(row), 100, 10);
+        layer->setPosition(0, static_cast<float>(row * 10));
+        _view->addChild(layer);
+    }
+    Renderer* gpu = Graphics::getInstance()->getGpuRenderer();
+    struct Case {
+        float percent;
+        int rowAtViewMiddle;  // view y 45 (screen y 85)
+    };
+    for (Case c : {Case{0.f, 34}, Case{50.f, 19}, Case{100.f, 4}}) {
+        SCOPED_TRACE(c.percent);
+        _view->scrollToPercentVertical(c.percent, 0.f, false);
+        RefPtr<Image> frame = drawFrame(_scene);
+        EXPECT_EQ(at(frame.get(), 60, 85), colour(c.rowAtViewMiddle));
+        EXPECT_EQ(at(frame.get(), 60, 150), (Color4B{0, 0, 0, 255})) << "clipped above";
+        EXPECT_EQ(at(frame.get(), 60, 30), (Color4B{0, 0, 0, 255})) << "clipped below";
+        unsigned quads = gpu->getLastFrameStats().quads;
+        EXPECT_GE(quads, 10u);
+        EXPECT_LE(quads, 14u) << "rows far from the view are not drawn";
+    }
 }
 
 TEST_F(ScrollViewTest, HorizontalPercentRunsFromTheLeft) {

@@ -11,9 +11,8 @@
 
 extern char** environ;
 
-ProgramRun runScript(const TempFolder& dir, const std::string& script,
-                     const std::vector<std::string>& extraArgs) {
-    dir.write("script.gg", script);
+std::vector<std::string> headlessArgs(const TempFolder& dir, const std::string& script,
+                                      const std::vector<std::string>& extraArgs) {
     std::vector<std::string> args = {GG_GLIMMERGALLERY_BIN,
                                      "--headless",
                                      "--fixed-dt",
@@ -21,10 +20,17 @@ ProgramRun runScript(const TempFolder& dir, const std::string& script,
                                      "--size",
                                      "1136x640",
                                      "--script",
-                                     dir.file("script.gg"),
+                                     script,
                                      "--data-dir",
                                      dir.file("data")};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    return args;
+}
+
+ProgramRun runScript(const TempFolder& dir, const std::string& script,
+                     const std::vector<std::string>& extraArgs) {
+    dir.write("script.gg", script);
+    std::vector<std::string> args = headlessArgs(dir, dir.file("script.gg"), extraArgs);
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());

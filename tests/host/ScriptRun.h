@@ -11,6 +11,10 @@ struct ProgramRun {
     std::string errors;
 };
 
+// The program and its arguments for a headless run with this script ("-" for standard
+// input), its data folder inside `dir`.
+std::vector<std::string> headlessArgs(const TempFolder& dir, const std::string& script,
+                                      const std::vector<std::string>& extraArgs);
 // Starts the program headless with a script (data folder inside `dir`), waits for it (killed
 // after 120 s) and collects its exit code and stderr.
 ProgramRun runScript(const TempFolder& dir, const std::string& script,

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <thread>
 
+#include "ScriptRun.h"
+
 extern char** environ;
 
 SteeredRun::SteeredRun(const TempFolder& folder, const std::vector<std::string>& extraArgs)
@@ -19,17 +21,7 @@ SteeredRun::SteeredRun(const TempFolder& folder, const std::vector<std::string>&
     if (::pipe(in) != 0 || ::pipe(out) != 0) {
         return;
     }
-    std::vector<std::string> args = {GG_GLIMMERGALLERY_BIN,
-                                     "--headless",
-                                     "--fixed-dt",
-                                     "0.016666668",
-                                     "--size",
-                                     "1136x640",
-                                     "--script",
-                                     "-",
-                                     "--data-dir",
-                                     dir.file("data")};
-    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    std::vector<std::string> args = headlessArgs(dir, "-", extraArgs);
     std::vector<char*> argv;
     for (auto& a : args) {
         argv.push_back(a.data());

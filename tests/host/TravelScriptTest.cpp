@@ -1,11 +1,13 @@
-// A player travels to the second city in script mode: the ticket, the departure, the
-// passport with both cities, city 2's pack downloaded through its popup, and a city 2 stage
-// played from that pack. The profile's stars come from the server's start option.
+// A player travels to the second city in script mode: the ticket, the departure, city 2's
+// pack downloaded through its popup on arrival, the passport with both cities, and a city 2
+// stage played from that pack. The profile's stars come from the server's start option.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <rapidjson/document.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +22,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Wednesday 2024-03-06 12:00 UTC.
+constexpr std::int64_t kQuietDay = 1709726400;
+
 // The screen is 1136 x 640 design units, the popups' 960 x 640 frame centred in it; taps are
 // from the bottom-left corner.
 std::string travelScript(const TempFolder& dir) {
@@ -29,6 +34,11 @@ std::string travelScript(const TempFolder& dir) {
            "tap-text Play\n"
            "wait-until scene 3 60\n"
            "wait 3\n"
+           // The first-purchase offer of a new player's visit, closed.
+           "wait-until text A special pack for your first purchase! 20\n"
+           "wait 0.6\n"
+           "tap 822 496\n"
+           "wait 1\n"
            // The plane at the open airport.
            "tap 825 135\n"
            "wait-until text Ticket 20\n"
@@ -43,8 +53,15 @@ std::string travelScript(const TempFolder& dir) {
            out("departure.json") +
            "\n"
            "tap-text Oh yeah!\n"
-           "wait-until text San Francisco 30\n"
-           "wait 3\n"
+           // The flight lands in city 2, whose pictures are not on the device yet.
+           "wait-until text Download the pictures of this city to play. 30\n"
+           "wait 0.6\n"
+           "tap 568 171\n"
+           "wait 0.05\n"
+           "dump " +
+           out("downloading.json") +
+           "\n"
+           "wait 5\n"
            // The passport button, then its left arrow.
            "tap 55 64\n"
            "wait-until text Landmarks in San Francisco 10\n"
@@ -59,15 +76,8 @@ std::string travelScript(const TempFolder& dir) {
            "\n"
            "tap 959 551\n"
            "wait 0.6\n"
-           // Stage 21's marker: its pictures are not on the device yet.
+           // Stage 21's marker.
            "tap 510 100\n"
-           "wait-until text Download the pictures of this city to play. 10\n"
-           "wait 0.6\n"
-           "tap 568 171\n"
-           "wait 0.05\n"
-           "dump " +
-           out("downloading.json") +
-           "\n"
            "wait-until scene 4 60\n"
            "wait 1\n"
            "dump " +
@@ -121,6 +131,12 @@ TEST(TravelScriptTest, ATicketToTheSecondCityItsPackAndAStagePlayedFromIt) {
     config.cipherKey = GG_DEFAULT_CIPHER_KEY;
     config.contentDir = GG_TEST_CONTENT_DIR;
     config.startProgress = server::StartProgress{20, 3};
+    // A day without a seasonal offer, so the visit opens on the map itself.
+    config.clock = [start = std::chrono::steady_clock::now()] {
+        return kQuietDay + std::chrono::duration_cast<std::chrono::seconds>(
+                               std::chrono::steady_clock::now() - start)
+                               .count();
+    };
     server::GameServer gameServer(config);
     std::string error;
     ASSERT_TRUE(gameServer.start(&error)) << error;

@@ -122,12 +122,21 @@ TEST(ClockRulesTest, VideosPayAfterTheirLengthNotTooOftenAndUpToADailyCap) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(watch("1", 5).intOf("life"), std::min(20, 5 + 5 * (i + 1))) << i;
     }
+    // Two played at once cannot both have been watched.
+    const std::string first = c.call("postAdPlay", {{"adtype", "1"}}).textOf("adidx");
+    const std::string second = c.call("postAdPlay", {{"adtype", "1"}}).textOf("adidx");
+    harness.advance(5);
+    const auto claim = [&](const std::string& idx) {
+        return c.call("postAdReward", {{"adtype", "1"}, {"adidx", idx}, {"amount", "5"}});
+    };
+    EXPECT_EQ(claim(first).status(), 0);
+    EXPECT_EQ(claim(second).status(), 200);
     // Free-gift videos: one per five minutes.
     EXPECT_EQ(watch("2", 5).intOf("coin"), 65);
     EXPECT_EQ(watch("2", 5).status(), 200);
     EXPECT_EQ(watch("2", 300).intOf("coin"), 80);
     // The day's cap counts every paid video; the next day pays again.
-    int paid = 12;
+    int paid = 13;
     while (paid < 20) {
         ASSERT_EQ(watch("2", 300).status(), 0) << paid;
         ++paid;

@@ -20,7 +20,9 @@ TEST(InjectionTest, SqlLookingTextIsStoredAsItCame) {
         EXPECT_EQ(c.call("postNickName", {{"useridx", c.useridx}, {"nickname", name}}).status(), 0);
         EXPECT_EQ(c.call("getUserInfoAll").textOf("name"), name);
     }
-    const std::string photo = "http://x/'); DELETE FROM players; --.png?a=1&b=\"2\"";
+    // A photo address on an allowed host (the content server's own) with SQL in it.
+    const std::string photo = harness.gameServer().baseUrl() +
+                              "photos/');DELETE%20FROM%20players;--.png?a=1&b=\"2\"'";
     TestClient c = harness.client();
     c.connect("device-photo", {{"photourl", photo}, {"email", "a'@b.c"}});
     EXPECT_EQ(c.call("getUserInfoAll").textOf("picture"), photo);

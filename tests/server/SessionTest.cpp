@@ -225,5 +225,39 @@ TEST(SessionTest, AlikeCommandsInARowAreEachApplied) {
     EXPECT_EQ(c.call("getUserInfo").intOf("hint"), 0);
 }
 
+// Other players fetch a player's photo, so only https on a configured host, or the content
+// server's own address, is kept; anything else leaves the photo as it was.
+TEST(SessionTest, PhotoAddressesAreKeptOnlyOnSafeHosts) {
+    ServerHarness harness(
+        [](server::ServerConfig& config) { config.pictureHosts = {"graph.example"}; });
+    const std::string own = harness.gameServer().baseUrl() + "photos/1.png";
+    const struct {
+        std::string url;
+        bool kept;
+    } cases[] = {
+        {"https://graph.example/p/1.png", true},
+        {"https://GRAPH.example/p/2.png?size=80", true},
+        {own, true},
+        {"http://graph.example/p/3.png", false},
+        {"https://graph.example.evil/p.png", false},
+        {"https://graph.example@evil.example/p.png", false},
+        {"https://graph.example:8443/p.png", false},
+        {"https://evil.example/p.png", false},
+        {"javascript:alert(1)", false},
+        {"https://graph.example/a b.png", false},
+        {harness.gameServer().baseUrl() + "../etc/passwd", false},
+        {"https://graph.example/" + std::string(600, 'a'), false},
+    };
+    TestClient c = harness.player("device-photo");
+    std::string kept;
+    for (const auto& k : cases) {
+        c.connect("device-photo", {{"photourl", k.url}});
+        if (k.kept) {
+            kept = k.url;
+        }
+        EXPECT_EQ(c.call("getUserInfo").textOf("picture"), kept) << k.url.substr(0, 60);
+    }
+}
+
 }  // namespace
 }  // namespace servertest

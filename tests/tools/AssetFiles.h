@@ -9,10 +9,10 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>

@@ -97,7 +97,7 @@ TEST(Landmarks, EveryKindHasItsOwnShape) {
     // may come out as the same building.
     const int w = 80, h = 100;
     std::map<int, std::vector<uint8_t>> looks;
-    for (int k = 0; k <= static_cast<int>(LandmarkKind::Stadium); ++k) {
+    for (int k = 0; k < static_cast<int>(LandmarkKind::Count); ++k) {
         Image img(w, h);
         LandmarkPainter::draw(img.cr(), static_cast<LandmarkKind>(k), 4, 4, w - 8, h - 8,
                               pal::cream, 2);

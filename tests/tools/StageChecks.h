@@ -17,7 +17,6 @@ namespace assetkit::testing {
 using assetkit::Thing;
 using assetkit::ThingPainter;
 
-
 // A perceptual hash of 512 bits: the picture shrunk to 17 x 17 grey cells, one bit for each
 // pair of neighbours across (16 x 16) and down (16 x 16) telling which is brighter. Pictures
 // that look alike share most bits; the horizon bands that every outdoor picture has are only

@@ -42,7 +42,24 @@ enum class LandmarkKind {
     LionRock,       // a lion carved into a cliff face
     StoneBridge,    // stone arches with statues on the parapet
     CoveredBridge,  // a roofed wooden footbridge with its tower
-    Stadium         // an oval bowl wrapped in lattice
+    Stadium,        // an oval bowl wrapped in lattice
+    SteelArchBridge,
+    BasculeBridge,  // two towers with high walkways
+    TrussBridge,
+    Bean,          // a mirrored steel sculpture
+    PictureFrame,  // two towers joined at the top
+    Prang,         // a tiered temple spire
+    Spire,         // a supertall of setbacks
+    DancingHouse,
+    Fort,
+    IronLift,
+    SpireCluster,  // a basilica of many tall spires
+    TvSphere,      // a shaft carrying a ball
+    BundledTower,
+    TaperedTower,
+    RoundHall,  // three round roofs on a terrace
+    Hall,       // a palace hall under sweeping double eaves
+    Count
 };
 
 // The eight languages of the text files, in their file order.

@@ -74,7 +74,7 @@ const CityRow kRows[] = {
      0xF2D6A2,
      0xB9E0F2,
      0xF7B267,
-     {K::Opera, K::Bridge, K::Lighthouse, K::Needle},
+     {K::Opera, K::SteelArchBridge, K::Lighthouse, K::Needle},
      {0xFFFFFF, 0x7D8A99, 0xF2F2F2, 0xE6B84C},
      {"Sydney Opera House|Opernhaus Sydney|Opéra de Sydney|Ópera de Sídney|Ópera de "
       "Sydney|시드니 오페라 하우스|シドニー・オペラハウス|悉尼歌剧院",
@@ -93,7 +93,7 @@ const CityRow kRows[] = {
      0xF2C6A0,
      0xE07A5F,
      0xF4E1B5,
-     {K::StoneBridge, K::ClockTower, K::Castle, K::Houses},
+     {K::StoneBridge, K::ClockTower, K::Castle, K::DancingHouse},
      {0x9C8463, 0x6E5A48, 0xC9B38E, 0xDCC9A8},
      {"Charles Bridge|Karlsbrücke|Pont Charles|Puente de Carlos|Ponte Carlos|카를교|カレル橋|"
       "查理大桥",
@@ -129,7 +129,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE8A87C,
      0xF7E3AF,
-     {K::Cathedral, K::Fountain, K::Houses, K::Skyscraper},
+     {K::SpireCluster, K::Fountain, K::Houses, K::Skyscraper},
      {0xD9B382, 0x6CC2B8, 0x7FB8D6, 0x4F8FD9},
      {"Sagrada Família|Sagrada Família|Sagrada Família|Sagrada Familia|Sagrada Família|사그라다 "
       "파밀리아|サグラダ・ファミリア|圣家堂",
@@ -185,7 +185,7 @@ const CityRow kRows[] = {
      0xE6D8C3,
      0xBFD6E8,
      0xF2B8A2,
-     {K::Needle, K::Pagoda, K::Skyscraper, K::Gate},
+     {K::Needle, K::Hall, K::TaperedTower, K::Gate},
      {0xE8EEF3, 0x4F9A78, 0xB9C9D8, 0x8C5A3C},
      {"N Seoul Tower|N Seoul Tower|Tour N de Séoul|Torre N de Seúl|Torre N de Seul|N서울타워|"
       "Nソウルタワー|N首尔塔",
@@ -204,7 +204,7 @@ const CityRow kRows[] = {
      0xC9B08A,
      0xB5483E,
      0xD9D2C5,
-     {K::ClockTower, K::Bridge, K::Wheel, K::Palace},
+     {K::ClockTower, K::BasculeBridge, K::Wheel, K::Palace},
      {0xD9B56B, 0x8FA7C4, 0xF2F2F2, 0xE9E1CF},
      {"Big Ben|Big Ben|Big Ben|Big Ben|Big Ben|빅 벤|ビッグ・ベン|大本钟",
       "Tower Bridge|Tower Bridge|Tower Bridge|Puente de la Torre|Ponte da Torre|타워 브리지|"

@@ -52,7 +52,7 @@ const CityRow kRows[] = {
      0xD9CBB5,
      0xB8C6D3,
      0xE3B98A,
-     {K::Gate, K::Needle, K::Dome, K::Cathedral},
+     {K::Gate, K::TvSphere, K::Dome, K::Cathedral},
      {0xE0CFA6, 0xC9D1DA, 0xB7C7D3, 0x6F9A87},
      {"Brandenburg Gate|Brandenburger Tor|Porte de Brandebourg|Puerta de Brandeburgo|Portão de "
       "Brandemburgo|브란덴부르크 문|ブランデンブルク門|勃兰登堡门",
@@ -70,7 +70,7 @@ const CityRow kRows[] = {
      0xE9D3A6,
      0xBFD8E8,
      0xF2C27A,
-     {K::Skyscraper, K::Sail, K::Arch, K::Wheel},
+     {K::Spire, K::Sail, K::PictureFrame, K::Wheel},
      {0xB8CDE0, 0xF4F4F4, 0xF2B83C, 0xC8D2DA},
      {"Burj Khalifa|Burj Khalifa|Burj Khalifa|Burj Khalifa|Burj Khalifa|부르즈 할리파|"
       "ブルジュ・ハリファ|哈利法塔",
@@ -88,7 +88,7 @@ const CityRow kRows[] = {
      0xF2C98A,
      0xE89A6B,
      0xF7E2A8,
-     {K::Pagoda, K::Temple, K::Obelisk, K::Gate},
+     {K::Pagoda, K::Prang, K::Obelisk, K::Gate},
      {0xF2B83C, 0xE8D8B0, 0xD9C49A, 0xC0392B},
      {"Grand Palace|Großer Palast|Grand Palais|Gran Palacio|Grande Palácio|왕궁|王宮|大皇宫",
       "Wat Arun|Wat Arun|Wat Arun|Wat Arun|Wat Arun|왓 아룬|ワット・アルン|郑王庙",
@@ -123,7 +123,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xF7B267,
      0xBFE6C8,
-     {K::Redeemer, K::Mountain, K::Stadium, K::Lighthouse},
+     {K::Redeemer, K::Mountain, K::Stadium, K::Fort},
      {0xE9E6DC, 0x5E8C4A, 0xC9D3DC, 0xF4F4F4},
      {"Christ the Redeemer|Cristo Redentor|Christ Rédempteur|Cristo Redentor|Cristo "
       "Redentor|구세주 그리스도상|コルコバードのキリスト像|救世基督像",
@@ -142,7 +142,7 @@ const CityRow kRows[] = {
      0xF2D59A,
      0xE8B07C,
      0xC9E3B8,
-     {K::Pagoda, K::Tower, K::Opera, K::Bridge},
+     {K::Pagoda, K::Tower, K::Opera, K::TrussBridge},
      {0x9C5A3C, 0xC9B38E, 0xF2E2B8, 0x7D6A5A},
      {"One Pillar Pagoda|Einsäulenpagode|Pagode au Pilier unique|Pagoda del Pilar Único|Pagode "
       "do Pilar Único|일주사|一柱寺|独柱寺",
@@ -161,7 +161,7 @@ const CityRow kRows[] = {
      0x9FB0C2,
      0xC9A27E,
      0xD5DCE3,
-     {K::Skyscraper, K::Sail, K::Wheel, K::Fountain},
+     {K::BundledTower, K::Bean, K::Wheel, K::Fountain},
      {0x4A5668, 0xC0C8D2, 0xE8474C, 0xE0CDA8},
      {"Willis Tower|Willis Tower|Willis Tower|Torre Willis|Willis Tower|윌리스 타워|"
       "ウィリス・タワー|威利斯大厦",
@@ -199,7 +199,7 @@ const CityRow kRows[] = {
      0xF2C8A0,
      0xF7E0A8,
      0xB9D9E8,
-     {K::Castle, K::Bridge, K::Cathedral, K::Tower},
+     {K::Castle, K::Bridge, K::Cathedral, K::IronLift},
      {0xE6D8B8, 0xD9472B, 0xE9DCC0, 0x8C7A6A},
      {"Belém Tower|Turm von Belém|Tour de Belém|Torre de Belém|Torre de Belém|벨렝 탑|ベレンの塔|"
       "贝伦塔",
@@ -219,7 +219,7 @@ const CityRow kRows[] = {
      0xE8C08A,
      0xD9886A,
      0xF2DDB0,
-     {K::Wall, K::Pagoda, K::Palace, K::Stadium},
+     {K::Wall, K::RoundHall, K::Hall, K::Stadium},
      {0xB9A07A, 0x3F7FBF, 0xD9472B, 0xB0B8C2},
      {"Great Wall|Chinesische Mauer|Grande Muraille|Gran Muralla|Grande Muralha|만리장성|"
       "万里の長城|长城",

@@ -51,6 +51,9 @@ inline constexpr Colour white = Colour::hex(0xFFFFFF);
 inline constexpr Colour grey = Colour::hex(0x9AA0A6);
 inline constexpr Colour black = Colour::hex(0x000000);
 inline constexpr Colour gold = Colour::hex(0xFFB400);
+// The colours props in stage pictures wear.
+inline constexpr Colour props[] = {red, orange, yellow, green, teal,
+                                   sky, blue,   purple, pink,  brown};
 }  // namespace pal
 
 }  // namespace assetkit

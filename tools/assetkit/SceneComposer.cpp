@@ -35,9 +35,6 @@ const Kind kKinds[] = {
 
 static_assert(std::size(kKinds) == static_cast<size_t>(SceneKind::Count), "one entry a kind");
 
-const Colour kBright[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::teal,
-                          pal::sky, pal::blue,   pal::purple, pal::pink,  Colour::hex(0x8B4A1F)};
-
 double distance(const Colour& a, const Colour& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
@@ -46,7 +43,7 @@ double distance(const Colour& a, const Colour& b) {
 Colour recolour(const Colour& a, double difficulty, Rng& rng) {
     double least = 0.9 - 0.35 * difficulty;
     for (int i = 0; i < 30; ++i) {
-        Colour b = kBright[rng.intRange(0, 9)];
+        Colour b = pal::props[rng.intRange(0, 9)];
         double d = distance(a, b);
         if (d > least && d < least + 0.9) {
             return b;

@@ -32,6 +32,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
 }
 
 SdlAudioBackend::~SdlAudioBackend() {
+    stopMusic();
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : _chunks) {
         Mix_FreeChunk(chunk);
@@ -62,8 +63,50 @@ Mix_Chunk* SdlAudioBackend::load(const std::string& path) {
     return chunk;
 }
 
+// Opening the file as a stream reads its headers and no more: start-up decodes nothing, and
+// an effect is decoded on its first play.
 bool SdlAudioBackend::preload(const std::string& path) {
-    return load(path) != nullptr;
+    if (_chunks.count(path)) {
+        return true;
+    }
+    Mix_Music* probe = Mix_LoadMUS(path.c_str());
+    if (!probe) {
+        return false;
+    }
+    Mix_FreeMusic(probe);
+    return true;
+}
+
+void SdlAudioBackend::stopMusic() {
+    if (!_music) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_FreeMusic(_music);
+    _music = nullptr;
+    _musicVoice = 0;
+    _musicPath.clear();
+}
+
+AudioBackend::Voice SdlAudioBackend::playStreamed(const std::string& path, bool loop,
+                                                  float volume) {
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        return 0;
+    }
+    if (_musicVoice != 0) {
+        _ended.push_back(_musicVoice);
+    }
+    stopMusic();
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        Mix_FreeMusic(music);
+        return 0;
+    }
+    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    _music = music;
+    _musicPath = path;
+    _musicVoice = _next++;
+    return _musicVoice;
 }
 
 void SdlAudioBackend::release(Mix_Chunk* chunk) {
@@ -77,6 +120,9 @@ void SdlAudioBackend::release(Mix_Chunk* chunk) {
 }
 
 void SdlAudioBackend::uncache(const std::string& path) {
+    if (_music && path == _musicPath) {
+        stopMusic();
+    }
     auto it = _chunks.find(path);
     if (it == _chunks.end()) {
         return;
@@ -86,6 +132,7 @@ void SdlAudioBackend::uncache(const std::string& path) {
 }
 
 void SdlAudioBackend::uncacheAll() {
+    stopMusic();
     for (auto& [path, chunk] : _chunks) {
         release(chunk);
     }
@@ -123,6 +170,10 @@ AudioBackend::Voice SdlAudioBackend::play(const std::string& path, bool loop, fl
 }
 
 void SdlAudioBackend::stop(Voice voice) {
+    if (voice != 0 && voice == _musicVoice) {
+        stopMusic();
+        return;
+    }
     int channel = channelOf(voice);
     if (channel >= 0) {
         _owner[static_cast<std::size_t>(channel)] = 0;
@@ -131,6 +182,10 @@ void SdlAudioBackend::stop(Voice voice) {
 }
 
 void SdlAudioBackend::pause(Voice voice) {
+    if (voice != 0 && voice == _musicVoice) {
+        Mix_PauseMusic();
+        return;
+    }
     int channel = channelOf(voice);
     if (channel >= 0) {
         // The mixer stores a pause as the tick it happened at, so one at tick 0 (within the
@@ -143,6 +198,10 @@ void SdlAudioBackend::pause(Voice voice) {
 }
 
 void SdlAudioBackend::resume(Voice voice) {
+    if (voice != 0 && voice == _musicVoice) {
+        Mix_ResumeMusic();
+        return;
+    }
     int channel = channelOf(voice);
     if (channel >= 0) {
         Mix_Resume(channel);
@@ -150,6 +209,10 @@ void SdlAudioBackend::resume(Voice voice) {
 }
 
 void SdlAudioBackend::setVolume(Voice voice, float volume) {
+    if (voice != 0 && voice == _musicVoice) {
+        Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+        return;
+    }
     int channel = channelOf(voice);
     if (channel >= 0) {
         Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
@@ -159,6 +222,11 @@ void SdlAudioBackend::setVolume(Voice voice, float volume) {
 void SdlAudioBackend::collectFinished(std::vector<Voice>& out) {
     out.insert(out.end(), _ended.begin(), _ended.end());
     _ended.clear();
+    // A paused piece still counts as playing.
+    if (_musicVoice != 0 && !Mix_PlayingMusic()) {
+        out.push_back(_musicVoice);
+        stopMusic();
+    }
     for (std::size_t c = 0; c < _owner.size(); ++c) {
         // A paused channel still counts as playing.
         if (_owner[c] != 0 && !Mix_Playing(static_cast<int>(c))) {

@@ -8,6 +8,8 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -16,8 +18,9 @@ namespace engine {
 // one) the player falls back to silence by itself.
 void installSdlAudio();
 
-// Sound through SDL2_mixer: every file (MP3, OGG, WAV, ...) is decoded whole into a chunk and
-// played on a mixer channel; channels are added when all are busy.
+// Sound through SDL2_mixer. Effects (MP3, OGG, WAV, ...) are decoded whole into a chunk on
+// their first play and played on a mixer channel; channels are added when all are busy.
+// Music is streamed through the mixer's music stream, one piece at a time, never held whole.
 class SdlAudioBackend : public AudioBackend {
   public:
     // Null when the audio subsystem or device cannot be opened.
@@ -33,6 +36,7 @@ class SdlAudioBackend : public AudioBackend {
     void uncacheAll() override;
 
     Voice play(const std::string& path, bool loop, float volume) override;
+    Voice playStreamed(const std::string& path, bool loop, float volume) override;
     void stop(Voice voice) override;
     void pause(Voice voice) override;
     void resume(Voice voice) override;
@@ -52,11 +56,16 @@ class SdlAudioBackend : public AudioBackend {
     Mix_Chunk* load(const std::string& path);
     int channelOf(Voice voice) const;
     void release(Mix_Chunk* chunk);
+    void stopMusic();
 
     std::unordered_map<std::string, Mix_Chunk*> _chunks;
     std::vector<Voice> _owner;  // voice per mixer channel, 0 when free
     std::vector<Voice> _ended;
     Voice _next = 1;
+    // The one streamed piece.
+    Mix_Music* _music = nullptr;
+    Voice _musicVoice = 0;
+    std::string _musicPath;
 };
 
 }  // namespace engine

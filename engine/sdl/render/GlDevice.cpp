@@ -206,6 +206,7 @@ void GlDevice::bindTexture(Texture2D* texture) {
         gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0,
                        GL_RGBA, GL_UNSIGNED_BYTE, image->getData());
         gpu.uploadedVersion = texture->getContentVersion();
+        texture->releaseCpuPixelsAfterUpload();
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         fresh = true;
@@ -332,6 +333,42 @@ void GlDevice::applyTarget(const TargetState& state) {
                  static_cast<GLsizei>(std::lround(v.size.height)));
     _writingStencil = false;
     applyContentStencil(state);
+    applyScissor(state);
+}
+
+void GlDevice::applyScissor(const TargetState& state) {
+    if (state.scissors.empty()) {
+        gl::Disable(GL_SCISSOR_TEST);
+        return;
+    }
+    const RenderTarget::PixelBox& b = state.scissors.back();
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+}
+
+void GlDevice::pushScissor(const Rect& world) {
+    if (_targets.empty()) {
+        return;
+    }
+    TargetState& t = _targets.back();
+    RenderTarget::PixelBox box = t.target.pixelsOf(world);
+    if (!t.scissors.empty()) {
+        const RenderTarget::PixelBox& outer = t.scissors.back();
+        box = {std::max(box.x0, outer.x0), std::max(box.y0, outer.y0), std::min(box.x1, outer.x1),
+               std::min(box.y1, outer.y1)};
+        box.x1 = std::max(box.x0, box.x1);
+        box.y1 = std::max(box.y0, box.y1);
+    }
+    t.scissors.push_back(box);
+    applyScissor(t);
+}
+
+void GlDevice::popScissor() {
+    if (_targets.empty() || _targets.back().scissors.empty()) {
+        return;
+    }
+    _targets.back().scissors.pop_back();
+    applyScissor(_targets.back());
 }
 
 void GlDevice::applyContentStencil(const TargetState& state) {

@@ -30,6 +30,8 @@ class GlDevice : public RenderDevice {
     void clipBegin(bool inverted, float alphaThreshold) override;
     void clipContent() override;
     void clipEnd() override;
+    void pushScissor(const Rect& world) override;
+    void popScissor() override;
 
     // Reads a rectangle of the current target, bottom row first, RGBA.
     void readPixels(int x, int y, int width, int height, std::uint8_t* out);
@@ -46,6 +48,7 @@ class GlDevice : public RenderDevice {
         unsigned framebuffer = 0;
         float projection[16] = {};
         std::vector<Clip> clips;
+        std::vector<RenderTarget::PixelBox> scissors;
     };
 
     explicit GlDevice(bool gles);
@@ -54,6 +57,7 @@ class GlDevice : public RenderDevice {
     void ensureFramebuffer(RenderTargetStorage* storage);
     void applyTarget(const TargetState& state);
     void applyContentStencil(const TargetState& state);
+    static void applyScissor(const TargetState& state);
 
     bool _gles;
     std::uint64_t _generation;

@@ -17,6 +17,7 @@ namespace engine::gl {
     X(PFNGLBLENDFUNCPROC, BlendFunc)                             \
     X(PFNGLBUFFERDATAPROC, BufferData)                           \
     X(PFNGLBUFFERSUBDATAPROC, BufferSubData)                     \
+    X(PFNGLSCISSORPROC, Scissor)                                 \
     X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)   \
     X(PFNGLCLEARPROC, Clear)                                     \
     X(PFNGLCLEARCOLORPROC, ClearColor)                           \

@@ -115,9 +115,11 @@ void StagePopup::onInviteHandler() {
 }
 
 std::string StagePopup::titleOf(int stageNumber) {
-    // The number goes in by replacement: the text comes from a file and is no format.
-    return StringUtil::replaceAll(LanguageManager::getInstace()->getText("popup_title_stage"), "%d",
-                                  std::to_string(stageNumber));
+    // The number goes in by replacement: the text comes from a file and is no format, and
+    // the languages mark its place with %s or %d.
+    const std::string number = std::to_string(stageNumber);
+    const std::string text = LanguageManager::getInstace()->getText("popup_title_stage");
+    return StringUtil::replaceAll(StringUtil::replaceAll(text, "%s", number), "%d", number);
 }
 
 TextBox* StagePopup::getTitle() const {

@@ -96,7 +96,8 @@ void StageStart::onEnter() {
 
 void StageStart::onRequestCompleted(bool success, rapidjson::Document& answer) {
     GameManager::getInstance()->hideProgress();
-    if (isClosing() || !getParent()) {
+    // Closed meanwhile, or seated already by an earlier answer.
+    if (isClosing() || !getParent() || toFill > 0) {
         return;
     }
     if (status) {

@@ -158,6 +158,34 @@ TEST_F(SdlAudioBackendTest, PauseAndResumeReachTheMixer) {
     EXPECT_EQ(AudioPlayer::getActiveCount(), 0u);
 }
 
+TEST_F(SdlAudioBackendTest, MusicStreamsOnePieceAtATimeBesideTheEffects) {
+    int first = AudioPlayer::playMusic(file("loop.wav"));
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no mixer channel holds the music";
+    int effect = AudioPlayer::play(file("loop.wav"), true);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    AudioPlayer::pause(first);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(AudioPlayer::getState(first), State::PAUSED);
+    AudioPlayer::resume(first);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+
+    // The next piece replaces the first, whose id is given up.
+    int second = AudioPlayer::playMusic(file("silence.mp3"));
+    ASSERT_GT(second, first);
+    EXPECT_EQ(AudioPlayer::getState(first), State::NONE);
+    EXPECT_EQ(AudioPlayer::getState(second), State::PLAYING);
+    EXPECT_EQ(AudioPlayer::getState(effect), State::PLAYING);
+    EXPECT_EQ(AudioPlayer::playMusic(file("noise.mp3")), AudioPlayer::INVALID_AUDIO_ID);
+
+    AudioPlayer::stop(second);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(AudioPlayer::getState(second), State::NONE);
+    AudioPlayer::stopAll();
+}
+
 TEST_F(SdlAudioBackendTest, MoreSoundsThanChannelsAddChannels) {
     std::set<int> ids;
     const int count = engine::SdlAudioBackend::INITIAL_CHANNELS + 8;

@@ -83,7 +83,7 @@ constexpr char kTexts[] = R"({
   "common_button_play": "Play", "common_button_retry": "Retry", "common_button_quit": "Quit",
   "common_button_good": "Good", "common_button_next": "Next", "common_button_share": "Share",
   "common_button_invite": "Invite", "common_button_watch": "Watch",
-  "popup_title_stage": "Stage %d", "popup_title_pause": "Pause",
+  "popup_title_stage": "Stage %s", "popup_title_pause": "Pause",
   "popup_title_timeover": "Time Over", "popup_msg_timeover": "Play on?",
   "popup_txt_play_on_with": "Play on with", "popup_txt_current_gem": "Your gems",
   "popup_title_landmark_play": "Landmark", "popup_msg_landmark_play": "Build %s's landmark!",

@@ -8,12 +8,15 @@
 #include "app/GameManager.h"
 #include "app/StoreKeys.h"
 #include "bridge/HostBridge.h"
+#include "data/PaymentConfig.h"
 #include "data/UserInfo.h"
 #include "engine/platform/UserDefault.h"
 #include "game/shop/ShopFixture.h"
 #include "net/NetworkHandler.h"
 #include "net/SessionPopups.h"
+#include "popups/stage/StageEconomy.h"
 #include "shop/IapUtil.h"
+#include "shop/ShopLinks.h"
 #include "ui/PopupType.h"
 
 namespace {
@@ -265,6 +268,23 @@ TEST_F(IapUtilTest, ASaleHandedOverBeforeTheConnectionWaitsForIt) {
     connect();
     EXPECT_EQ(UserInfo::getInstance()->getCoin(), kStartCoin + 100);
     EXPECT_EQ(pendingRecord(), "");
+}
+
+TEST_F(IapUtilTest, TheStagePopupsBuyAndWatchThroughTheShop) {
+    ShopLinks::install();
+    int chances = 0;
+    StageEconomy::m_BuyWithGems(PaymentConfig::getPaymentInfo("k_5ab50654c79a5"),
+                                [&] { ++chances; });
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(chances, 1);
+    EXPECT_EQ(UserInfo::getInstance()->getCoin(), kStartCoin - 39);
+    EXPECT_TRUE(StageEconomy::isVideoReady("rewarded_video"));
+    int rewarded = -1;
+    StageEconomy::m_PlayVideo("rewarded_video", [&](bool r) { rewarded = r ? 1 : 0; });
+    EXPECT_EQ(hostCalls.back(), "playAds:rewarded_video");
+    onHostAdsReport("rewarded_video", 4, 1, 0);
+    EXPECT_EQ(rewarded, 1);
+    StageEconomy::clear();
 }
 
 TEST_F(IapUtilTest, TheRestartPromptFreesAPurchaseWhoseReportNeverCame) {

@@ -189,6 +189,9 @@ void ShopTest::startServer(const server::FaultPlan& faults) {
     config.databasePath = (root / "server.db").string();
     config.storeVerifyKeyPem = verifyPem;
     config.faults = faults;
+    if (clockNow > 0) {
+        config.clock = [now = clockNow] { return now; };
+    }
     server = std::make_unique<server::GameServer>(config);
     std::string error;
     ASSERT_TRUE(server->start(&error)) << error;

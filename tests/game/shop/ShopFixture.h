@@ -71,4 +71,6 @@ class ShopTest : public UiTest {
     // What the host was asked to do: "buyInapp:ID", "playAds:PLACEMENT", "cacheAds:...".
     std::vector<std::string> hostCalls;
     bool adReady = true;
+    // The server's clock in seconds since the epoch; 0 for the real one.
+    std::int64_t clockNow = 0;
 };

@@ -95,12 +95,8 @@ class HintItemTest : public StageTest {
   protected:
     void SetUp() override {
         StageTest::SetUp();
-        std::vector<std::string> frames;
-        for (int k = 0; k < 5; ++k) {
-            frames.push_back("01/s1_" + std::to_string(k) + ".png");
-        }
-        writeSheet(1, false, frames);
-        writeSheet(7, false, frames);
+        writeSheet(1, false, rowFrames(1));
+        writeSheet(7, false, rowFrames(1));
     }
     IngameItem* item() const { return stage()->getGamePanel()->getItemPanel()->getItem(); }
     int hinted(bool right) const {

@@ -2,6 +2,7 @@
 
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "engine/nodes/Sprite.h"
 #include "game/stage/StageFixture.h"
 #include "stage/FilmPanel.h"
 #include "stage/GamePanel.h"
@@ -9,7 +10,6 @@
 #include "stage/ScorePanel.h"
 #include "stage/ScreenShutter.h"
 #include "stage/StageMain.h"
-#include "engine/nodes/Sprite.h"
 #include "support/EngineTest.h"
 #include "text/LanguageManager.h"
 #include "ui/TextBox.h"
@@ -49,11 +49,7 @@ TEST_F(ShutterTest, OnlyTheLatestOpeningCallsBackAndAClosingTurnsTheBladesBack) 
 class PanelsTest : public StageTest {};
 
 TEST_F(PanelsTest, AMatchStartsAtNoFindsWithItsStarMarksAtTheThresholds) {
-    std::vector<std::string> frames;
-    for (int k = 0; k < 5; ++k) {
-        frames.push_back("01/s1_" + std::to_string(k) + ".png");
-    }
-    writeSheet(7, false, frames);
+    writeSheet(7, false, rowFrames(1));
     startStage(7, rowDefinition(1));
     ScorePanel* score = stage()->getGamePanel()->getScorePanel();
     EXPECT_EQ(score->getScoreText()->getText(), "0/25");
@@ -91,11 +87,7 @@ TEST_F(PanelsTest, ALandmarkShowsItsNameAPointerPerDifferenceAndChecksFinds) {
 }
 
 TEST_F(PanelsTest, TheStageInPlayLooksAsStored) {
-    std::vector<std::string> frames;
-    for (int k = 0; k < 5; ++k) {
-        frames.push_back("01/s1_" + std::to_string(k) + ".png");
-    }
-    writeSheet(7, false, frames);
+    writeSheet(7, false, rowFrames(1));
     setOpponents(R"([{"useridx":"o1","name":"O","avatartype":2,"timelist":"50"}])");
     startStage(7, rowDefinition(1));
     find("s1_1");

@@ -76,6 +76,17 @@ std::string StageTest::rowDefinition(int steps) {
     return out + "}";
 }
 
+std::vector<std::string> StageTest::rowFrames(int steps) {
+    std::vector<std::string> out;
+    for (int s = 1; s <= steps; ++s) {
+        for (int k = 0; k < 5; ++k) {
+            out.push_back("0" + std::to_string(s) + "/s" + std::to_string(s) + "_" +
+                          std::to_string(k) + ".png");
+        }
+    }
+    return out;
+}
+
 void StageTest::writeSheet(int stageNumber, bool landmark, const std::vector<std::string>& frames) {
     const fs::path sheet = root / StageFiles::patchSheet(1, stageNumber, landmark);
     const std::string texture = sheet.stem().string() + ".png";

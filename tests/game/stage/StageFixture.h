@@ -27,6 +27,8 @@ class StageTest : public UiTest {
 
     // A definition of `steps` steps, each of five patches in a row; ids "s<step>_<k>".
     static std::string rowDefinition(int steps);
+    // The frame names of rowDefinition's patches.
+    static std::vector<std::string> rowFrames(int steps);
     // Writes the patch sheet of a stage of the first city with frames for these names, and
     // its pictures.
     void writeSheet(int stage, bool landmark, const std::vector<std::string>& frames);

@@ -19,17 +19,6 @@
 
 namespace {
 
-std::vector<std::string> rowFrames(int steps) {
-    std::vector<std::string> out;
-    for (int s = 1; s <= steps; ++s) {
-        for (int k = 0; k < 5; ++k) {
-            out.push_back("0" + std::to_string(s) + "/s" + std::to_string(s) + "_" +
-                          std::to_string(k) + ".png");
-        }
-    }
-    return out;
-}
-
 // An opponent whose 25 finds are recorded `pace` seconds apart from `first` on.
 std::string opponent(const std::string& idx, float first, float pace) {
     std::string times;
@@ -200,7 +189,9 @@ TEST_F(StageFlowTest, ARetryWithoutLivesToSpareTellsTheMapTheLivesRanOut) {
         EXPECT_TRUE(stage()->isRetrying());
         EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_PAUSE);
         EXPECT_EQ(EpisodeMain::m_IsOutofLife, lives <= 2);
-        EXPECT_EQ(queued(), (std::vector<std::string>{"getUserEpisode"}));
+        // Lives to spare open the lobby again; without them the map is loaded.
+        EXPECT_EQ(queued(), (std::vector<std::string>{lives > 2 ? "stage/getMatchStageInfo"
+                                                                : "getUserEpisode"}));
     }
     EpisodeMain::m_IsOutofLife = false;
 }

@@ -13,17 +13,6 @@
 
 namespace {
 
-std::vector<std::string> rowFrames(int steps) {
-    std::vector<std::string> out;
-    for (int s = 1; s <= steps; ++s) {
-        for (int k = 0; k < 5; ++k) {
-            out.push_back("0" + std::to_string(s) + "/s" + std::to_string(s) + "_" +
-                          std::to_string(k) + ".png");
-        }
-    }
-    return out;
-}
-
 class StageTouchTest : public StageTest {
   protected:
     void SetUp() override {

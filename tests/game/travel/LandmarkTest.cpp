@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/GameConfig.h"
@@ -50,6 +53,7 @@ class LandmarkTest : public TravelFixture {
             rapidjson::Document start =
                 call([l](auto cb) { return ServerCommand::postStageStart(l, true, cb); });
             ASSERT_EQ(start["packet_status"].GetInt(), 0);
+            clock->fetch_add(20);  // a landmark takes the server's plausible time
             rapidjson::Document built =
                 call([l](auto cb) { return ServerCommand::postLandmarkCompleted(l, 1, 5, cb); });
             ASSERT_EQ(built["packet_status"].GetInt(), 0);
@@ -69,11 +73,20 @@ class LandmarkTest : public TravelFixture {
         wait(0.6f);
         return popup;
     }
+    // The server's clock, moved by the test.
+    void startAt20Stages() {
+        startServer([this](server::ServerConfig& c) {
+            c.startProgress = server::StartProgress{20, 3};
+            c.clock = [now = clock] { return now->load(); };
+        });
+    }
+    std::shared_ptr<std::atomic<std::int64_t>> clock =
+        std::make_shared<std::atomic<std::int64_t>>(1709726400);
     bool closed = false;
 };
 
 TEST_F(LandmarkTest, TheGiftIsChosenOnceAndGrantedOnce) {
-    startServer([](server::ServerConfig& c) { c.startProgress = server::StartProgress{20, 3}; });
+    startAt20Stages();
     call([](auto cb) { return ServerCommand::postItemUnlock(cb); });
     buildLandmarks();
     const int hintsBefore = UserInfo::getInstance()->getHint();
@@ -122,7 +135,7 @@ TEST_F(LandmarkTest, TheGiftIsChosenOnceAndGrantedOnce) {
 
 TEST_F(LandmarkTest, ARefusedGiftStaysOpen) {
     // No landmark built: the server refuses the gift.
-    startServer([](server::ServerConfig& c) { c.startProgress = server::StartProgress{20, 3}; });
+    startAt20Stages();
     auto popup = openReward();
     tap(popup->getGift(1));
     ASSERT_TRUE(runUntil([&] { return closed; }));

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "app/GameConfig.h"
 #include "engine/network/HttpClient.h"
 #include "game/ui/GraphicsFixture.h"
 #include "ui/ImageManager.h"
@@ -124,12 +125,18 @@ class ProfileSpriteTest : public GraphicsTest {
     void SetUp() override {
         GraphicsTest::SetUp();
         defaultPicture = cachePicture(ImageManager::DEFAULT_IMAGE, 100, 100);
-        server = std::make_unique<PhotoServer>(pngBytes(40, 20));
+        useServer(std::make_unique<PhotoServer>(pngBytes(40, 20)));
     }
     void TearDown() override {
         engine::HttpClient::destroyInstance();
         server.reset();
+        GameConfig::m_ContentUrl.clear();
         GraphicsTest::TearDown();
+    }
+    // The photo server stands in for the content server, the one plain-http source allowed.
+    void useServer(std::unique_ptr<PhotoServer> photos) {
+        server = std::move(photos);
+        GameConfig::m_ContentUrl = server->url("/");
     }
     engine::RefPtr<ProfileSprite> make(const std::string& url) {
         auto sprite = ProfileSprite::create(url, ImageManager::DEFAULT_IMAGE, 80, 80);
@@ -187,7 +194,7 @@ TEST_F(ProfileSpriteTest, RetriesUpToFourAttempts) {
     for (Case c : {Case{2, 500, "oops", 3, true}, Case{3, 404, "", 4, true},
                    Case{4, 500, "", 4, false}, Case{9, 200, "not a picture", 4, false}}) {
         engine::TextureCache::getInstance()->removeTextureForKey("p1");
-        server = std::make_unique<PhotoServer>(pngBytes(40, 20));
+        useServer(std::make_unique<PhotoServer>(pngBytes(40, 20)));
         server->fail(c.failures, c.status, c.body);
         auto sprite = make(server->url("/photo?p1"));
         settle(sprite);
@@ -209,11 +216,28 @@ TEST_F(ProfileSpriteTest, SamePhotoBehindDifferentAddressesSharesOneTexture) {
     EXPECT_EQ(server->requests(), 1);
 }
 
-TEST_F(ProfileSpriteTest, NoAddressMeansNoDownload) {
-    auto sprite = make("");
-    EXPECT_TRUE(sprite->isVisible());
-    EXPECT_FALSE(sprite->isDownloading());
+TEST_F(ProfileSpriteTest, OnlyHttpsAndTheContentServerAreFetched) {
+    for (const std::string& url :
+         {std::string(""), std::string("http://elsewhere.example/p.png"),
+          std::string("ftp://127.0.0.1/p.png"), std::string("file:///etc/passwd"),
+          std::string("HTTP://127.0.0.1/p.png"), server->url("/../secret?x")}) {
+        auto sprite = make(url);
+        EXPECT_TRUE(sprite->isVisible()) << url;
+        EXPECT_FALSE(sprite->isDownloading()) << url;
+        EXPECT_EQ(sprite->getTexture(), defaultPicture) << url;
+        sprite->removeFromParent();
+    }
+    EXPECT_EQ(server->requests(), 0);
+    EXPECT_TRUE(ProfileSprite::isFetchable("https://graph.example/p.png"));
+}
+
+TEST_F(ProfileSpriteTest, AnOversizedPhotoIsNotDecoded) {
+    useServer(std::make_unique<PhotoServer>(pngBytes(40, 20) +
+                                            std::string(ProfileSprite::MAX_PHOTO_BYTES, '\0')));
+    auto sprite = make(server->url("/photo?huge"));
+    settle(sprite);
     EXPECT_EQ(sprite->getTexture(), defaultPicture);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("huge"), nullptr);
 }
 
 TEST_F(ProfileSpriteTest, ASpriteGoneBeforeItsAnswerIsLeftAlone) {

@@ -56,5 +56,21 @@ void paintLionRock(cairo_t* cr, const Colour& c, double lw);
 void paintStoneBridge(cairo_t* cr, const Colour& c, double lw);
 void paintCoveredBridge(cairo_t* cr, const Colour& c, double lw);
 void paintStadium(cairo_t* cr, const Colour& c, double lw);
+void paintSteelArchBridge(cairo_t* cr, const Colour& c, double lw);
+void paintBasculeBridge(cairo_t* cr, const Colour& c, double lw);
+void paintTrussBridge(cairo_t* cr, const Colour& c, double lw);
+void paintBean(cairo_t* cr, const Colour& c, double lw);
+void paintPictureFrame(cairo_t* cr, const Colour& c, double lw);
+void paintPrang(cairo_t* cr, const Colour& c, double lw);
+void paintSpire(cairo_t* cr, const Colour& c, double lw);
+void paintDancingHouse(cairo_t* cr, const Colour& c, double lw);
+void paintFort(cairo_t* cr, const Colour& c, double lw);
+void paintIronLift(cairo_t* cr, const Colour& c, double lw);
+void paintSpireCluster(cairo_t* cr, const Colour& c, double lw);
+void paintTvSphere(cairo_t* cr, const Colour& c, double lw);
+void paintBundledTower(cairo_t* cr, const Colour& c, double lw);
+void paintTaperedTower(cairo_t* cr, const Colour& c, double lw);
+void paintRoundHall(cairo_t* cr, const Colour& c, double lw);
+void paintHall(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

@@ -1,4 +1,4 @@
-#include <array>
+#include <iterator>
 
 #include "assetkit/landmarks/LandmarkArt.h"
 
@@ -8,16 +8,34 @@ namespace {
 
 // In the order of LandmarkKind.
 const UnitFn kPainters[] = {
-    paintStatue,      paintSkyscraper,    paintBridge,  paintFountain,   paintHouses,
-    paintTram,        paintTower,         paintLattice, paintArch,       paintPyramid,
-    paintCathedral,   paintOpera,         paintNeedle,  paintClockTower, paintCastle,
-    paintLighthouse,  paintPalace,        paintWheel,   paintDome,       paintObelisk,
-    paintPagoda,      paintGate,          paintTemple,  paintColosseum,  paintMountain,
-    paintSail,        paintWall,          paintTotem,   paintRedeemer,   paintLionRock,
-    paintStoneBridge, paintCoveredBridge, paintStadium,
+    paintStatue,        paintSkyscraper,
+    paintBridge,        paintFountain,
+    paintHouses,        paintTram,
+    paintTower,         paintLattice,
+    paintArch,          paintPyramid,
+    paintCathedral,     paintOpera,
+    paintNeedle,        paintClockTower,
+    paintCastle,        paintLighthouse,
+    paintPalace,        paintWheel,
+    paintDome,          paintObelisk,
+    paintPagoda,        paintGate,
+    paintTemple,        paintColosseum,
+    paintMountain,      paintSail,
+    paintWall,          paintTotem,
+    paintRedeemer,      paintLionRock,
+    paintStoneBridge,   paintCoveredBridge,
+    paintStadium,       paintSteelArchBridge,
+    paintBasculeBridge, paintTrussBridge,
+    paintBean,          paintPictureFrame,
+    paintPrang,         paintSpire,
+    paintDancingHouse,  paintFort,
+    paintIronLift,      paintSpireCluster,
+    paintTvSphere,      paintBundledTower,
+    paintTaperedTower,  paintRoundHall,
+    paintHall,
 };
 
-static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Stadium) + 1,
+static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),
               "one painter a landmark kind");
 
 }  // namespace

@@ -7,9 +7,6 @@ namespace assetkit {
 
 namespace {
 
-const Colour kBright[] = {pal::red, pal::orange, pal::yellow, pal::green, pal::teal,
-                          pal::sky, pal::blue,   pal::purple, pal::pink,  Colour::hex(0x8B4A1F)};
-
 struct Size {
     Thing thing;
     double w, h;
@@ -86,9 +83,9 @@ SceneObject& SceneKit::place(Thing t, double cx, double bottom, double scale, bo
 Colour SceneKit::bright() {
     // A third of the props wear the city's own accent, so each city has its colour.
     if (rng_.chance(0.3)) {
-        return city_.accent.mix(kBright[rng_.intRange(0, 9)], rng_.range(0, 0.3));
+        return city_.accent.mix(pal::props[rng_.intRange(0, 9)], rng_.range(0, 0.3));
     }
-    return kBright[rng_.intRange(0, 9)];
+    return pal::props[rng_.intRange(0, 9)];
 }
 
 void SceneKit::sky(double horizon, bool night) {

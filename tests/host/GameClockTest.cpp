@@ -1,0 +1,42 @@
+#include "GameClock.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+class GameClockTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Director* d = engine::Director::getInstance();
+        d->getOpenGLView()->setFrameSize({640.f, 640.f});
+        d->runWithScene(engine::Scene::create());
+        d->setFixedDeltaTime(0.1f);
+    }
+    void TearDown() override { engine::Director::reset(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Director::getInstance()->mainLoop(0.001f);
+        }
+    }
+};
+
+// A game stepped faster than real time lives through its own time, and the server sees that.
+TEST_F(GameClockTest, CountsTheTimeTheGameLivedThroughNotTheWallClock) {
+    GameClock clock;
+    const server::Clock::Source source = clock.source();
+    const std::int64_t start = clock.now();
+    frames(10);  // not started: nothing counted
+    EXPECT_EQ(clock.now(), start);
+    clock.start();
+    frames(1200);  // two minutes of game time in a moment of wall time
+    EXPECT_EQ(clock.now() - start, 120);
+    EXPECT_EQ(source(), clock.now());
+    clock.stop();
+    frames(10);
+    EXPECT_EQ(clock.now() - start, 120);
+}
+
+}  // namespace

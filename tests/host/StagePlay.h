@@ -1,0 +1,64 @@
+#pragma once
+
+#include <rapidjson/document.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SteeredRun.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+// Playing a generated stage from script-mode dumps: where each difference left on the right
+// picture can be touched, read from the stage's patch sheet.
+namespace stageplay {
+
+struct Frame {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool rotated = false;
+};
+
+// The frames of a sprite sheet description, by name.
+std::map<std::string, Frame> readFrames(const std::string& plistPath);
+
+const rapidjson::Value* findNamed(const rapidjson::Value& node, const std::string& name);
+// Every node of the class under `node`, depth first.
+std::vector<const rapidjson::Value*> findClass(const rapidjson::Value& node,
+                                               const std::string& cls);
+
+struct Spot {
+    std::string id;
+    double x = 0, y = 0;
+};
+
+class StagePlay {
+  public:
+    explicit StagePlay(const std::string& resources);
+
+    bool ready() const { return !frames.empty() && sheet; }
+
+    // Where to touch each difference left on the right picture: a drawn pixel of its patch,
+    // as near the patch's centre as one is.
+    std::vector<Spot> spots(const rapidjson::Value& scene, int step) const;
+
+  private:
+    std::map<std::string, Frame> frames;
+    engine::RefPtr<engine::Image> sheet;
+};
+
+rapidjson::Document parse(const std::string& line);
+// Touches every difference of the five steps of the stage on the screen, `gap` seconds
+// apart; answers the finds.
+int playAllSteps(SteeredRun& run, const StagePlay& play, double gap = 0.1);
+// Closes the popups the map opens at the start of a visit with the back key; answers the
+// map's dump once none is left.
+rapidjson::Document clearMapPopups(SteeredRun& run);
+// From the title screen's Play to the map with its start-of-visit popups closed; answers
+// the map's dump.
+rapidjson::Document reachMap(SteeredRun& run, int seconds);
+// Taps stage 1's marker on the map dump.
+bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map);
+int sceneType(const rapidjson::Document& doc);
+
+}  // namespace stageplay
