@@ -146,6 +146,14 @@ Figures run(int port, const std::string& command, int clients, double seconds, i
                               {"timelist", times}, {"playtime", "60"},
                               {"gametype", "1"}};
                 }
+                if (command == "payment/postBuyProduct") {
+                    // A hint for gems, each under its own payment id; refused once the gems
+                    // run out, a synced commit all the same.
+                    fields = {{"product_code", "5ab635ff5a6f6"},
+                              {"payment_id", "bench|" + std::to_string(firstId + c) + "|" +
+                                                 std::to_string(f.commands + f.failures)},
+                              {"usecoin", "1"}};
+                }
                 auto t0 = Clock::now();
                 bool ok = player.call(command, fields, doc);
                 auto t1 = Clock::now();
@@ -185,11 +193,12 @@ int main(int argc, char** argv) {
     }
     std::printf("%-28s %-6s %7s %12s %9s %9s %9s %8s\n", "command", "sync", "clients", "commands/s",
                 "p50 ms", "p90 ms", "p99 ms", "failed");
-    // Full sync is what the server runs with; normal shows what the power-loss safety costs.
-    for (bool fullSync : {true, false}) {
+    // "grants": as the server runs, only commits that grant items are synced to the disk;
+    // "all": every commit is, which shows what syncing costs a command.
+    for (bool fullSync : {false, true}) {
         server::ServerConfig config;
         config.cipherKey = kKey;
-        config.fullSync = fullSync;
+        config.fullSyncAll = fullSync;
         // A database file with WAL, as the game's data folder holds it.
         char dir[] = "/tmp/gg-bench-XXXXXX";
         if (!mkdtemp(dir)) {
@@ -207,12 +216,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         int nextId = 0;
-        for (const char* command : {"getUserInfo", "stage/postStageCompleted"}) {
+        for (const char* command :
+             {"getUserInfo", "stage/postStageCompleted", "payment/postBuyProduct"}) {
             for (int clients : {1, 8}) {
                 Figures f = run(gameServer.port(), command, clients, seconds, nextId);
                 nextId += clients;
                 std::printf("%-28s %-6s %7d %12.0f %9.2f %9.2f %9.2f %8zu\n", command,
-                            fullSync ? "full" : "normal", clients,
+                            fullSync ? "all" : "grants", clients,
                             static_cast<double>(f.commands) / f.seconds,
                             percentile(f.latencies, 0.5), percentile(f.latencies, 0.9),
                             percentile(f.latencies, 0.99), f.failures);

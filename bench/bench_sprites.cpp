@@ -227,20 +227,29 @@ struct SfmlPeer {
     }
 };
 
-void BM_Sfml(benchmark::State& state) {
+// SFML's target made current, or null (the benchmark marked failed, never skipped quietly).
+SfmlPeer* sfmlPeer(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("SFML needs an X display (run under xvfb-run)");
-        return;
+        return nullptr;
     }
     // An EGL context current on this thread keeps GLX from making SFML's current.
     SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
     static SfmlPeer* peer = new SfmlPeer();
     if (!peer->ok) {
         state.SkipWithError("SFML could not make a render texture");
+        return nullptr;
+    }
+    peer->target.setActive(true);
+    return peer;
+}
+
+void BM_Sfml(benchmark::State& state) {
+    SfmlPeer* peer = sfmlPeer(state);
+    if (!peer) {
         return;
     }
     sf::RenderTexture& target = peer->target;
-    target.setActive(true);
     auto movers = makeMovers(static_cast<int>(state.range(0)));
     std::vector<sf::Sprite> sprites(movers.size());
     for (std::size_t i = 0; i < movers.size(); ++i) {
@@ -264,18 +273,11 @@ void BM_Sfml(benchmark::State& state) {
 }
 
 void BM_SfmlVertexArray(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("SFML needs an X display (run under xvfb-run)");
-        return;
-    }
-    SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
-    static SfmlPeer* peer = new SfmlPeer();
-    if (!peer->ok) {
-        state.SkipWithError("SFML could not make a render texture");
+    SfmlPeer* peer = sfmlPeer(state);
+    if (!peer) {
         return;
     }
     sf::RenderTexture& target = peer->target;
-    target.setActive(true);
     auto movers = makeMovers(static_cast<int>(state.range(0)));
     sf::VertexArray quads(sf::Quads, movers.size() * 4);
     const float corner[4][2] = {{-16.f, -16.f}, {16.f, -16.f}, {16.f, 16.f}, {-16.f, 16.f}};

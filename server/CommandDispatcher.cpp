@@ -1,6 +1,8 @@
 #include "server/CommandDispatcher.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "protocol/ReceiptVerifier.h"
@@ -45,10 +47,44 @@ std::string newestPackVersion(const std::string& contentDir) {
     return best;
 }
 
+// Commands whose commit grants something bought or given: lost on power loss, a purchase
+// would be paid and missing.
+bool grantsItems(const std::string& command) {
+    static const char* const kGrants[] = {
+        "payment/postBuyProduct", "postAdReward",   "postAdminGift",   "postWelcomebackGift",
+        "postDailyStamp",         "postItemUnlock", "postLandmarkReward"};
+    return std::find(std::begin(kGrants), std::end(kGrants), command) != std::end(kGrants);
+}
+
+// Syncs one commit fully, and lets the connection go back to its usual setting after it.
+class DurableCommit {
+  public:
+    DurableCommit(Database& db, bool wanted) : _db(db), _raised(wanted && !db.fullSync()) {
+        if (_raised) {
+            _db.setFullSync(true);
+        }
+    }
+    ~DurableCommit() {
+        if (_raised) {
+            try {
+                _db.setFullSync(false);
+            } catch (const std::exception&) {
+                // The next raised commit sets it again; a normal one may then sync too.
+            }
+        }
+    }
+    DurableCommit(const DurableCommit&) = delete;
+    DurableCommit& operator=(const DurableCommit&) = delete;
+
+  private:
+    Database& _db;
+    bool _raised;
+};
+
 }  // namespace
 
 CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config.clock) {
-    _db = std::make_unique<Database>(config.databasePath, config.fullSync);
+    _db = std::make_unique<Database>(config.databasePath, config.fullSyncAll);
     Migrations::migrate(*_db);
     std::mt19937_64 rng(config.seed != 0 ? config.seed : std::random_device{}());
     std::optional<protocol::ReceiptVerifier> verifier;
@@ -93,6 +129,7 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
 std::string CommandDispatcher::run(const CommandTable::Entry& entry,
                                    const protocol::WireParams& params, std::int64_t now) {
     Database& db = *_db;
+    const DurableCommit durable(db, grantsItems(params.get("cmd")));
     Transaction tx(db);
     CommandContext ctx{*_services, params, now, std::nullopt, Answer()};
     std::string requestId;

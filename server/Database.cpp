@@ -17,7 +17,7 @@ Database::Database(const std::string& path, bool fullSync) {
     sqlite3_db_config(_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     exec("PRAGMA journal_mode=WAL");
-    exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    setFullSync(fullSync);
     exec("PRAGMA foreign_keys=ON");
 }
 
@@ -32,6 +32,11 @@ void Database::exec(const char* sql) {
         sqlite3_free(error);
         throw DatabaseError(message);
     }
+}
+
+void Database::setFullSync(bool fullSync) {
+    exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    _fullSync = fullSync;
 }
 
 std::int64_t Database::lastInsertId() const {

@@ -16,14 +16,17 @@ class Database {
   public:
     // Opens or creates the file (":memory:" for a private in-memory database). Throws
     // DatabaseError when it cannot be opened. `fullSync` makes every commit reach the disk
-    // before it returns, so nothing granted is lost on power loss; without it a crash of the
-    // process still loses nothing.
-    explicit Database(const std::string& path, bool fullSync = true);
+    // before it returns, so nothing is lost on power loss; without it a crash of the process
+    // still loses nothing, and setFullSync raises single commits to that.
+    explicit Database(const std::string& path, bool fullSync = false);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
     void exec(const char* sql);
+    // For the commits from now on; set outside a transaction.
+    void setFullSync(bool fullSync);
+    bool fullSync() const { return _fullSync; }
     sqlite3* handle() const { return _db; }
     std::int64_t lastInsertId() const;
     int changes() const;
@@ -34,6 +37,7 @@ class Database {
 
   private:
     sqlite3* _db = nullptr;
+    bool _fullSync = false;
 };
 
 }  // namespace server

@@ -37,9 +37,9 @@ struct ServerConfig {
     std::vector<std::string> pictureHosts;
     // The length of a rewarded video: its reward is paid no sooner after its play.
     int adSeconds = 5;
-    // Every commit synced to the disk (purchases and grants survive power loss); off only to
-    // measure what that costs.
-    bool fullSync = true;
+    // Commits that grant paid or given items (purchases, rewards, gifts) always reach the disk
+    // before their answer, so they survive power loss; this syncs every other commit too.
+    bool fullSyncAll = false;
     // Faults to inject into answers, for tests; off by default.
     FaultPlan faults;
     // Seeds the generated opponents; 0 seeds from the system.

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+RenderTarget::PixelBox RenderTarget::PixelBox::within(const PixelBox& outer) const {
+    PixelBox b{std::max(x0, outer.x0), std::max(y0, outer.y0), std::min(x1, outer.x1),
+               std::min(y1, outer.y1)};
+    b.x1 = std::max(b.x0, b.x1);
+    b.y1 = std::max(b.y0, b.y1);
+    return b;
+}
+
 RenderTarget::PixelBox RenderTarget::pixelsOf(const Rect& r) const {
     float ww = world.size.width > 0.f ? world.size.width : 1.f;
     float wh = world.size.height > 0.f ? world.size.height : 1.f;

@@ -26,6 +26,8 @@ struct RenderTarget {
     // the bottom-left, x1, y1 exclusive.
     struct PixelBox {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        // The part both boxes cover (empty when they do not meet).
+        PixelBox within(const PixelBox& outer) const;
     };
     PixelBox pixelsOf(const Rect& worldRect) const;
 };

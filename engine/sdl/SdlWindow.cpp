@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <ctime>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -30,7 +33,24 @@ bool createContext(SDL_Window* window, bool gles, void** context) {
 
 }  // namespace
 
+bool SdlWindow::writeFrameLog() {
+    if (_frameLogPath.empty()) {
+        return true;
+    }
+    std::FILE* out = std::fopen(_frameLogPath.c_str(), "w");
+    if (!out) {
+        return false;
+    }
+    for (const auto& [us, calls] : _frameLog) {
+        std::fprintf(out, "%ld %u\n", us, calls);
+    }
+    bool ok = std::fclose(out) == 0;
+    _frameLogPath.clear();
+    return ok;
+}
+
 SdlWindow::~SdlWindow() {
+    writeFrameLog();
     if (Director* d = Director::peekInstance()) {
         if (d->getRenderer() == _renderer.get()) {
             d->setRenderer(nullptr);
@@ -286,7 +306,16 @@ bool SdlWindow::runFrame() {
     float elapsed =
         static_cast<float>(now - _lastCounter) / static_cast<float>(SDL_GetPerformanceFrequency());
     _lastCounter = now;
-    d->mainLoop(elapsed);
+    if (_frameLogPath.empty()) {
+        d->mainLoop(elapsed);
+    } else {
+        timespec a{}, b{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+        d->mainLoop(elapsed);
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+        long us = (b.tv_sec - a.tv_sec) * 1000000L + (b.tv_nsec - a.tv_nsec) / 1000L;
+        _frameLog.emplace_back(us, _renderer ? _renderer->getLastFrameStats().drawCalls : 0u);
+    }
     if (!_pendingShot.empty()) {
         std::string path = std::move(_pendingShot);
         _pendingShot.clear();

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -65,6 +67,12 @@ class SdlWindow {
     // Also told when the window size changes.
     void setResizeCallback(std::function<void(const Size&)> cb) { _onResize = std::move(cb); }
 
+    // Records every frame's main-thread CPU time (update, visit and flush) and draw calls,
+    // written to the file as "microseconds draw_calls" lines by writeFrameLog() or when the
+    // window goes. For benchmarks of whole scenes.
+    void setFrameLog(std::string path) { _frameLogPath = std::move(path); }
+    bool writeFrameLog();
+
   private:
     void handleEvent(const SDL_Event& event);
     void touch(int phase, const Vec2& windowPixels);
@@ -84,6 +92,8 @@ class SdlWindow {
     int _shotCounter = 0;
     bool _lastShotOk = false;
     std::function<void(const Size&)> _onResize;
+    std::string _frameLogPath;
+    std::vector<std::pair<long, unsigned>> _frameLog;
 };
 
 }  // namespace engine

@@ -125,7 +125,7 @@ void EpisodeMap::addMarkers(float cx, float cy, int e) {
             const int s = p.stage + GameConfig::STAGES_PER_EPISODE * (e - 1);
             if (auto block = StageBlock::create(s)) {
                 block->setPosition(at);
-                mapLayer->addChild(block, p.zOrder, STAGE_TAG + p.stage);
+                mapLayer->addChild(block, p.zOrder, p.stage);
             }
             if (s == EpisodeMain::m_UpdateStage && s == progress) {
                 path.push_back(at);
@@ -141,7 +141,7 @@ void EpisodeMap::addMarkers(float cx, float cy, int e) {
             const int landmark = p.stage % 10 + GameConfig::LANDMARKS_PER_EPISODE * (e - 1);
             if (auto marker = StageLandMark::create(landmark)) {
                 marker->setPosition(at);
-                mapLayer->addChild(marker, p.zOrder, LANDMARK_TAG + landmark);
+                mapLayer->addChild(marker, p.zOrder, p.stage);
             }
             if (landmarkNext) {
                 path.push_back(at);

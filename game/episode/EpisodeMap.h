@@ -15,18 +15,17 @@ class StagePointer;
 // "stage_move_completed" when the pointer is in place.
 class EpisodeMap : public engine::Node {
   public:
-    static constexpr int AIRPORT_TAG = 1;
-    static constexpr int TITLE_TAG = 2;
-    static constexpr int COMING_SOON_TAG = 3;
-    static constexpr int FLIGHT_TAG = 4;
+    // Markers carry their number of the marker table: stage s of the city (1..20) as s,
+    // landmark n of the city as 100 + n. The other pieces stay clear of those numbers.
+    static constexpr int LANDMARK_TAG = 100;
+    static constexpr int AIRPORT_TAG = 201;
+    static constexpr int TITLE_TAG = 202;
+    static constexpr int COMING_SOON_TAG = 203;
+    static constexpr int FLIGHT_TAG = 204;
     static constexpr int POINTER_Z = 20;
     static constexpr int AIRPORT_Z = 21;
     static constexpr float HOP_TIME = 0.4f;
     static constexpr float HOP_DELAY = 0.5f;
-    // Markers are tagged by kind: stage s of the city (1..20) as STAGE_TAG + s, landmark L as
-    // LANDMARK_TAG + L.
-    static constexpr int STAGE_TAG = 100;
-    static constexpr int LANDMARK_TAG = 10000;
 
     static engine::RefPtr<EpisodeMap> create();
     bool init() override;

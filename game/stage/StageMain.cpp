@@ -117,9 +117,22 @@ bool StageMain::init() {
     touchBlocker->setName("touch_blocker");
     addChild(touchBlocker);
 
+    // Finds are timed by the time the game lived through, as the opponents' replay and a
+    // server that follows the game's clock count it; the wall clock would also count frames
+    // that never ran.
+    if (StageInfo* stage = GameManager::getInstance()->getStageInfo()) {
+        std::shared_ptr<double> clock = playClock;
+        stage->setClock([clock] { return static_cast<std::int64_t>(*clock); });
+    }
+    scheduleUpdate();
+
     SoundManager::getInstance()->playBgm(SoundManager::BGM_STAGE, 0.5f);
     onUpdateResize();
     return true;
+}
+
+void StageMain::update(float dt) {
+    *playClock += static_cast<double>(dt);
 }
 
 void StageMain::listen(const char* name, std::function<void(void*)> handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/BaseLayer.h"
@@ -41,6 +42,8 @@ class StageMain : public BaseLayer {
 
     void onEnter() override;
     void onResize() override { onUpdateResize(); }
+    // Counts the stage's own time.
+    void update(float dt) override;
 
     // Starts the current step.
     void onUpdate();
@@ -111,4 +114,7 @@ class StageMain : public BaseLayer {
     std::int64_t lastMissTime = -100;
     // Each hint paid for in this play, so a repeat of its request is never charged again.
     int hintOrder = 0;
+    // Seconds of game time since the scene was made; shared with the stage state's clock,
+    // which may outlive the scene.
+    std::shared_ptr<double> playClock = std::make_shared<double>(0.0);
 };

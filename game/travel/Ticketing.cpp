@@ -12,6 +12,7 @@
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "shop/GoldBuyPopup.h"
 #include "text/LanguageManager.h"
 #include "text/StringUtil.h"
 #include "travel/TravelText.h"
@@ -65,7 +66,7 @@ int Ticketing::ticketPrice(int kind) {
 }
 
 engine::RefPtr<BasePopup> Ticketing::makeGemShop() {
-    return nullptr;
+    return GoldBuyPopup::create();
 }
 
 bool Ticketing::initWithParams() {

@@ -44,7 +44,7 @@ class Ticketing : public BasePopup {
     Ticketing() = default;
 
   private:
-    // The gem shop over this popup; null while the shop screens are not part of the game.
+    // The gem shop over this popup.
     static engine::RefPtr<BasePopup> makeGemShop();
 
     int gemShopRequests = 0;

@@ -77,6 +77,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--size takes WIDTHxHEIGHT in pixels";
                 return std::nullopt;
             }
+        } else if (a == "--frame-log") {
+            if (!value(cl.frameLog)) {
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(cl.scriptFile)) {
                 return std::nullopt;
@@ -143,5 +147,7 @@ const char* CommandLine::usage() {
            "                         start) or after-report (before the server's answer)\n"
            "  --demo                 show the engine's drawing test scene instead of the game\n"
            "  --screenshot FILE      with --demo: write a PNG of frame 30 and exit\n"
+           "  --frame-log FILE       write each frame's CPU microseconds and draw calls\n"
+           "                         (with --demo: after --frames N frames, then exit)\n"
            "  --help                 this text\n";
 }

@@ -12,6 +12,7 @@ struct CommandLine {
     int width = 1136;
     int height = 640;
     std::string scriptFile;
+    std::string frameLog;
     std::string dataDir;
     std::string serverUrl;
     std::string contentUrl;

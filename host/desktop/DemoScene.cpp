@@ -250,6 +250,7 @@ std::optional<int> DemoScene::runIfRequested(const std::vector<std::string>& arg
     bool demo = false;
     std::string shot;
     int frames = 30;
+    std::string frameLog;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--demo") {
             demo = true;
@@ -257,6 +258,8 @@ std::optional<int> DemoScene::runIfRequested(const std::vector<std::string>& arg
             shot = args[++i];
         } else if (args[i] == "--frames" && i + 1 < args.size()) {
             frames = std::max(1, std::atoi(args[++i].c_str()));
+        } else if (args[i] == "--frame-log" && i + 1 < args.size()) {
+            frameLog = args[++i];
         }
     }
     if (!demo) {
@@ -271,20 +274,27 @@ std::optional<int> DemoScene::runIfRequested(const std::vector<std::string>& arg
                          window.getError().c_str());
             return 1;
         }
+        window.setFrameLog(frameLog);
         Director* director = Director::getInstance();
         director->getOpenGLView()->setDesignResolutionSize(kWidth, kHeight,
                                                            ResolutionPolicy::SHOW_ALL);
         director->runWithScene(create());
-        if (shot.empty()) {
+        if (shot.empty() && frameLog.empty()) {
             window.run();
         } else {
             director->setFixedDeltaTime(1.f / 60.f);
             for (int i = 0; i < frames - 1 && window.runFrame(); ++i) {
             }
-            window.requestScreenshot(shot);
+            if (!shot.empty()) {
+                window.requestScreenshot(shot);
+            }
             window.runFrame();
-            if (!window.lastScreenshotSucceeded()) {
+            if (!shot.empty() && !window.lastScreenshotSucceeded()) {
                 std::fprintf(stderr, "glimmergallery: cannot write %s\n", shot.c_str());
+                rc = 1;
+            }
+            if (!window.writeFrameLog()) {
+                std::fprintf(stderr, "glimmergallery: cannot write %s\n", frameLog.c_str());
                 rc = 1;
             }
         }

@@ -14,8 +14,9 @@ class DemoScene {
   public:
     static engine::RefPtr<engine::Scene> create();
 
-    // Handles "--demo [--screenshot FILE] [--frames N]": runs the scene in a window until it
-    // closes or, with a screenshot, writes the frame after N frames (default 30) and exits.
+    // Handles "--demo [--screenshot FILE] [--frames N] [--frame-log FILE]": runs the scene
+    // in a window until it closes or, with a screenshot or a frame log, runs N frames
+    // (default 30), writes the last as PNG and each frame's CPU time and draw calls, and exits.
     // Empty when the arguments do not ask for the demo.
     static std::optional<int> runIfRequested(const std::vector<std::string>& args);
 };

@@ -1,9 +1,10 @@
 #include "DesktopApp.h"
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "DataFolder.h"
 #include "DesktopHost.h"
@@ -99,9 +100,6 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
-    if (settings.serverTime > 0) {
-        config.clock = [now = settings.serverTime] { return now; };
-    }
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
         config.storeVerifyKeyPem = *pem;
     }
@@ -205,6 +203,7 @@ int DesktopApp::run() {
     engine::SdlWindow& window = *windowHolder;
     std::unique_ptr<FrameDriver> driver;
     if (window.open("GlimmerGallery", _cl.width, _cl.height)) {
+        window.setFrameLog(_cl.frameLog);
         window.setResizeCallback([&application](const engine::Size& size) {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
@@ -229,7 +228,7 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.scriptFile.empty()) {
-        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, std::cin)
+        ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, STDIN_FILENO)
                                               : ScriptRunner(*driver, std::move(script));
         code = runner.run();
         if (code != 0) {
@@ -245,6 +244,9 @@ int DesktopApp::run() {
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
     engine::Director::reset();
+    if (!window.writeFrameLog()) {
+        say("cannot write " + _cl.frameLog);
+    }
     // The client's kept-alive connections go first: the embedded server would otherwise
     // wait out each one's idle time-out before it can stop.
     engine::HttpClient::destroyInstance();

@@ -138,14 +138,6 @@ void HostSettings::applyJson(const std::string& text, std::vector<std::string>& 
             warnings.push_back("setting \"store_report_delay\" must be 0..60 seconds; ignored");
         }
     }
-    auto serverClock = doc.FindMember("server_time");
-    if (serverClock != doc.MemberEnd()) {
-        if (serverClock->value.IsInt64() && serverClock->value.GetInt64() >= 0) {
-            serverTime = serverClock->value.GetInt64();
-        } else {
-            warnings.push_back("setting \"server_time\" must be seconds since 1970; ignored");
-        }
-    }
     if (readString("store_crash", v)) {
         if (isStoreCrashMode(v)) {
             storeCrash = v;

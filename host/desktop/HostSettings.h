@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,6 @@ struct HostSettings {
     static constexpr char STORE_CRASH_BEFORE_REPORT[] = "before-report";
     static constexpr char STORE_CRASH_AFTER_REPORT[] = "after-report";
     std::string storeCrash;
-    // The built-in local server's clock, seconds since the epoch; 0 for the real time. Fixes
-    // the date for runs that must not depend on it (offers run on fixed dates).
-    std::int64_t serverTime = 0;
     // The public key the built-in local server checks receipts with (PEM file).
     std::string storeVerifyKeyFile;
 

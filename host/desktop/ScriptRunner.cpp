@@ -1,5 +1,8 @@
 #include "ScriptRunner.h"
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -28,8 +31,7 @@ engine::EventDispatcher* dispatcher() {
 ScriptRunner::ScriptRunner(FrameDriver& driver, std::vector<ScriptCommand> commands)
     : _driver(driver), _commands(std::move(commands)) {}
 
-ScriptRunner::ScriptRunner(FrameDriver& driver, std::istream& input)
-    : _driver(driver), _input(&input) {}
+ScriptRunner::ScriptRunner(FrameDriver& driver, int inputFd) : _driver(driver), _inputFd(inputFd) {}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -42,7 +44,7 @@ std::string ScriptRunner::dumpJson() {
 }
 
 int ScriptRunner::run() {
-    if (_input) {
+    if (_inputFd >= 0) {
         return runStream();
     }
     for (const ScriptCommand& c : _commands) {
@@ -56,27 +58,62 @@ int ScriptRunner::run() {
     return 0;
 }
 
+bool ScriptRunner::runLine(const std::string& raw, int number, int& code) {
+    std::string error;
+    auto c = ScriptCommand::parseNumbered(raw, number, error);
+    if (!error.empty()) {
+        _error = error;
+        code = 1;
+        return false;
+    }
+    if (!c) {
+        return true;
+    }
+    if (c->kind == ScriptCommand::Kind::QUIT) {
+        code = 0;
+        return false;
+    }
+    if (!execute(*c)) {
+        code = 1;
+        return false;
+    }
+    return true;
+}
+
 int ScriptRunner::runStream() {
-    std::string raw;
+    std::string pending;
     int number = 0;
-    while (std::getline(*_input, raw)) {
-        std::string error;
-        auto c = ScriptCommand::parseNumbered(raw, ++number, error);
-        if (!error.empty()) {
-            _error = error;
-            return 1;
+    bool ended = false;
+    for (;;) {
+        for (std::size_t nl = pending.find('\n'); nl != std::string::npos;
+             nl = pending.find('\n')) {
+            const std::string line = pending.substr(0, nl);
+            pending.erase(0, nl + 1);
+            int code = 0;
+            if (!runLine(line, ++number, code)) {
+                return code;
+            }
         }
-        if (!c) {
+        if (ended) {
+            int code = 0;
+            return pending.empty() || runLine(pending, ++number, code) ? 0 : code;
+        }
+        pollfd waiting{_inputFd, POLLIN, 0};
+        if (::poll(&waiting, 1, 0) > 0) {
+            char buf[4096];
+            const ssize_t n = ::read(_inputFd, buf, sizeof buf);
+            if (n > 0) {
+                pending.append(buf, static_cast<std::size_t>(n));
+            } else {
+                ended = true;
+            }
             continue;
         }
-        if (c->kind == ScriptCommand::Kind::QUIT) {
+        // Nothing to read yet: the game goes on meanwhile.
+        if (!frame()) {
             return 0;
         }
-        if (!execute(*c)) {
-            return 1;
-        }
     }
-    return 0;
 }
 
 bool ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {

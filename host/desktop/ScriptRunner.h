@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,10 @@ class Touch;
 class ScriptRunner {
   public:
     ScriptRunner(FrameDriver& driver, std::vector<ScriptCommand> commands);
-    // Reads the commands from a stream one line at a time, each run before the next is
-    // read, so a program on the other end can look at a dump before it decides.
-    ScriptRunner(FrameDriver& driver, std::istream& input);
+    // Reads the commands from a file descriptor (a pipe, a terminal) as they arrive, each run
+    // before the next is read, so a program on the other end can look at a dump before it
+    // decides. The game runs on while no command is waiting, as it would for a player.
+    ScriptRunner(FrameDriver& driver, int inputFd);
     ~ScriptRunner();
 
     // 0 when the script ends or quits; 1 when a command fails, with the line and the
@@ -34,6 +34,8 @@ class ScriptRunner {
 
   private:
     int runStream();
+    // Runs the command of one line; false when the run ends, with `code` its status.
+    bool runLine(const std::string& raw, int number, int& code);
     bool execute(const ScriptCommand& c);
     bool frame();
     bool waitGameTime(float seconds);
@@ -44,7 +46,7 @@ class ScriptRunner {
 
     FrameDriver& _driver;
     std::vector<ScriptCommand> _commands;
-    std::istream* _input = nullptr;
+    int _inputFd = -1;
     engine::RefPtr<engine::Touch> _touch;
     std::string _error;
     bool _stopped = false;

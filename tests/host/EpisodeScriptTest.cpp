@@ -11,7 +11,6 @@
 #include "HostTestSupport.h"
 #include "StagePlay.h"
 #include "SteeredRun.h"
-#include "episode/EpisodeMap.h"
 #include "episode/StageBlock.h"
 #include "server/Calendar.h"
 #include "server/Database.h"
@@ -67,7 +66,7 @@ TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
     ASSERT_TRUE(run.started());
     const rapidjson::Document map = stageplay::reachMap(run, 90);
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
-    const rapidjson::Value* first = find(map["scene"], "StageBlock", EpisodeMap::STAGE_TAG + 1);
+    const rapidjson::Value* first = find(map["scene"], "StageBlock", 1);
     const rapidjson::Value* pointer = find(map["scene"], "StagePointer", -1);
     ASSERT_NE(first, nullptr);
     ASSERT_NE(pointer, nullptr);
@@ -100,8 +99,8 @@ TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
     server::Statement progress(db, "SELECT stage FROM players");
     ASSERT_TRUE(progress.step());
     const int open = progress.intAt(0) + 1;
-    const rapidjson::Value* cleared = find(back["scene"], "StageBlock", EpisodeMap::STAGE_TAG + 1);
-    const rapidjson::Value* next = find(back["scene"], "StageBlock", EpisodeMap::STAGE_TAG + open);
+    const rapidjson::Value* cleared = find(back["scene"], "StageBlock", 1);
+    const rapidjson::Value* next = find(back["scene"], "StageBlock", open);
     const rapidjson::Value* walked = find(back["scene"], "StagePointer", -1);
     ASSERT_NE(cleared, nullptr);
     ASSERT_NE(next, nullptr);

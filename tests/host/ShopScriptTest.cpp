@@ -36,6 +36,8 @@ class ShopScriptTest : public ::testing::Test {
         config.cipherKey = GG_DEFAULT_CIPHER_KEY;
         config.databasePath = dir.file("server.db");
         config.clock = [] { return kNow; };
+        // This clock stands still, so no video's length can pass on it.
+        config.adSeconds = 0;
         auto pem = protocol::StoreKeyPair::readPemFile(GG_STORE_VERIFY_KEY_FILE);
         ASSERT_TRUE(pem) << "the development store key is missing";
         config.storeVerifyKeyPem = *pem;

@@ -161,7 +161,7 @@ rapidjson::Document reachMap(SteeredRun& run, int seconds) {
 
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map) {
     for (const rapidjson::Value* block : findClass(map["scene"], "StageBlock")) {
-        if ((*block)["tag"].GetInt() == EpisodeMap::STAGE_TAG + 1) {
+        if ((*block)["tag"].GetInt() == 1) {
             const auto& at = (*block)["bounds"].GetArray();
             run.send("tap " + std::to_string(at[0].GetDouble()) + " " +
                      std::to_string(at[1].GetDouble()));

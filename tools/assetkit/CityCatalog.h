@@ -59,6 +59,10 @@ enum class LandmarkKind {
     TaperedTower,
     RoundHall,  // three round roofs on a terrace
     Hall,       // a palace hall under sweeping double eaves
+    CurvedTwins,
+    Bullet,
+    ColumnGate,  // columns under an attic and a quadriga
+    GlassDome,   // a stone parliament under a glass dome
     Count
 };
 

@@ -112,7 +112,7 @@ const CityRow kRows[] = {
      0xB7C9D9,
      0xDDE6EE,
      0xC9A27E,
-     {K::Needle, K::Castle, K::Skyscraper, K::Lighthouse},
+     {K::Needle, K::Castle, K::CurvedTwins, K::Lighthouse},
      {0xD8DDE3, 0xC7A27A, 0x9FB8CF, 0xFFFFFF},
      {"CN Tower|CN Tower|Tour CN|Torre CN|Torre CN|CN 타워|CNタワー|加拿大国家电视塔",
       "Casa Loma|Casa Loma|Casa Loma|Casa Loma|Casa Loma|카사 로마|カサ・ロマ|卡萨罗马城堡",
@@ -129,7 +129,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE8A87C,
      0xF7E3AF,
-     {K::SpireCluster, K::Fountain, K::Houses, K::Skyscraper},
+     {K::SpireCluster, K::Fountain, K::Houses, K::Bullet},
      {0xD9B382, 0x6CC2B8, 0x7FB8D6, 0x4F8FD9},
      {"Sagrada Família|Sagrada Família|Sagrada Família|Sagrada Familia|Sagrada Família|사그라다 "
       "파밀리아|サグラダ・ファミリア|圣家堂",

@@ -52,7 +52,7 @@ const CityRow kRows[] = {
      0xD9CBB5,
      0xB8C6D3,
      0xE3B98A,
-     {K::Gate, K::TvSphere, K::Dome, K::Cathedral},
+     {K::ColumnGate, K::TvSphere, K::GlassDome, K::Cathedral},
      {0xE0CFA6, 0xC9D1DA, 0xB7C7D3, 0x6F9A87},
      {"Brandenburg Gate|Brandenburger Tor|Porte de Brandebourg|Puerta de Brandeburgo|Portão de "
       "Brandemburgo|브란덴부르크 문|ブランデンブルク門|勃兰登堡门",

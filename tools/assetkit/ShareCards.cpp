@@ -9,8 +9,10 @@ namespace assetkit {
 
 namespace {
 
-void card(Image& img, const City& city, const Landmark& lm, MascotFace face,
-          const std::string& line1, const std::string& line2) {
+// The card speaks in symbols and digits, so friends read it in any language; the words of a
+// post come from the player's own text tables.
+void card(Image& img, const City& city, const Landmark& lm, MascotFace face, Icon symbol,
+          const std::string& figure) {
     cairo_t* cr = img.cr();
     double w = img.width(), h = img.height();
     Paint::vgrad(cr, 0, h, city.skyTop, city.skyBottom);
@@ -20,8 +22,11 @@ void card(Image& img, const City& city, const Landmark& lm, MascotFace face,
     LandmarkPainter::draw(cr, lm.kind, w - 150, 20, 130, h - 50, lm.colour, 3);
     Mascot::shadow(cr, 70, h - 26, 44, 8);
     Mascot::draw(cr, 70, h - 70, 40, face);
-    UiKit::text(img, line1, 215, 70, 40, pal::white, pal::outline, 4, Face::Display, 230);
-    UiKit::text(img, line2, 215, 120, 22, pal::white, pal::outline, 3, Face::Display, 230);
+    double at = figure.empty() ? 215 : 170;
+    Icons::draw(cr, symbol, at, 90, 80, pal::yellow);
+    if (!figure.empty()) {
+        UiKit::text(img, figure, 255, 92, 52, pal::white, pal::outline, 4, Face::Display, 100);
+    }
     UiKit::text(img, "GlimmerGallery", 215, 160, 18, pal::yellow, pal::outline, 3, Face::Display);
 }
 
@@ -39,7 +44,7 @@ void ShareCards::add(AssetList& list) {
                 "images/posting/stage/" + std::to_string(s) + "_" + std::to_string(k) + ".png",
                 kWidth, kHeight, "share card of a cleared stage, look " + std::to_string(k),
                 [&city, &lm, face, s](Image& img) {
-                    card(img, city, lm, face, "STAGE " + std::to_string(s), city.names[0]);
+                    card(img, city, lm, face, Icon::Star, std::to_string(s));
                 },
                 Root::Content, "share");
         }
@@ -51,7 +56,7 @@ void ShareCards::add(AssetList& list) {
             "images/posting/landmark/" + std::to_string(l) + ".png", kWidth, kHeight,
             "share card of a collected landmark",
             [&city, &lm](Image& img) {
-                card(img, city, lm, MascotFace::Completed, "LANDMARK!", lm.names[0]);
+                card(img, city, lm, MascotFace::Completed, Icon::Trophy, "");
             },
             Root::Content, "share");
     }
@@ -61,8 +66,7 @@ void ShareCards::add(AssetList& list) {
             "images/posting/episode/episode_" + std::to_string(c) + ".png", kWidth, kHeight,
             "share card of a departure",
             [&city](Image& img) {
-                card(img, city, city.landmarks[0], MascotFace::Happy, "BON VOYAGE!",
-                     "Leaving " + city.names[0]);
+                card(img, city, city.landmarks[0], MascotFace::Happy, Icon::Plane, "");
             },
             Root::Content, "share");
     }

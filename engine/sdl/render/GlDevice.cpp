@@ -353,11 +353,7 @@ void GlDevice::pushScissor(const Rect& world) {
     TargetState& t = _targets.back();
     RenderTarget::PixelBox box = t.target.pixelsOf(world);
     if (!t.scissors.empty()) {
-        const RenderTarget::PixelBox& outer = t.scissors.back();
-        box = {std::max(box.x0, outer.x0), std::max(box.y0, outer.y0), std::min(box.x1, outer.x1),
-               std::min(box.y1, outer.y1)};
-        box.x1 = std::max(box.x0, box.x1);
-        box.y1 = std::max(box.y0, box.y1);
+        box = box.within(t.scissors.back());
     }
     t.scissors.push_back(box);
     applyScissor(t);

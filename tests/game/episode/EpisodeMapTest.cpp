@@ -54,12 +54,12 @@ class EpisodeMapTest : public EpisodeTest {
         return built.get();
     }
     StageBlock* block(int stageInCity) const {
-        return dynamic_cast<StageBlock*>(
-            map->getMapLayer()->getChildByTag(EpisodeMap::STAGE_TAG + stageInCity));
+        return dynamic_cast<StageBlock*>(map->getMapLayer()->getChildByTag(stageInCity));
     }
+    // Landmark n of any city, by its place in the city.
     StageLandMark* landmark(int n) const {
         return dynamic_cast<StageLandMark*>(
-            map->getMapLayer()->getChildByTag(EpisodeMap::LANDMARK_TAG + n));
+            map->getMapLayer()->getChildByTag(EpisodeMap::LANDMARK_TAG + (n - 1) % 4 + 1));
     }
     engine::Vec2 at(engine::Node* node) const {
         return node ? node->getPosition() : engine::Vec2{-1.f, -1.f};

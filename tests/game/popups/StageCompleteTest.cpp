@@ -22,6 +22,7 @@
 #include "popups/stage/RankItem.h"
 #include "popups/stage/StageComplete.h"
 #include "popups/stage/StageOutcome.h"
+#include "stage/StageUserInfo.h"
 #include "support/EngineTest.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteButton.h"
@@ -358,6 +359,41 @@ TEST_F(StageCompleteTest, TheRankingListsEveryParticipantInOrder) {
             EXPECT_EQ(gm->getUserInfo(i)->name, "Guest");
         }
     }
+}
+
+TEST_F(StageCompleteTest, RankingsOfAnyLengthStartFromTheirTopRow) {
+    loadStage(7, "p-1", finds(20));
+    const struct {
+        int participants;
+        float top;
+    } cases[] = {{0, 0.f}, {1, 155.f}, {3, 155.f}, {4, 160.f}, {6, 320.f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.participants);
+        auto popup = StageComplete::create(7, false);
+        std::vector<std::shared_ptr<StageUserInfo>> list;
+        for (int i = 0; i < c.participants; ++i) {
+            auto entry = std::make_shared<StageUserInfo>();
+            entry->useridx = "u" + std::to_string(i);
+            entry->name = "P" + std::to_string(i);
+            list.push_back(entry);
+        }
+        popup->addRankList(list);
+        EXPECT_EQ(popup->getContentByTag(StagePopup::TAG_NO_RANKING) != nullptr,
+                  c.participants == 0);
+        for (int i = 0; i < c.participants; ++i) {
+            engine::Node* row = popup->getContentByTag(StagePopup::TAG_RANK_ROW + i);
+            ASSERT_NE(row, nullptr);
+            EXPECT_FLOAT_EQ(row->getPositionY(), c.top - 80.f * static_cast<float>(i));
+        }
+        EXPECT_EQ(popup->getContentByTag(StagePopup::TAG_RANK_ROW + c.participants), nullptr);
+        // Every ranking offers the invite.
+        auto* invite = dynamic_cast<SpriteButton*>(popup->getContentByTag(StagePopup::TAG_INVITE));
+        ASSERT_NE(invite, nullptr);
+        expectNear(invite->getPosition(), {202.f, -201.f});
+    }
+    host.calls.clear();
+    StageComplete::create(7, false)->onInviteHandler();
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"sharedInvite:Come and play"}));
 }
 
 TEST_F(StageCompleteTest, ShareGoesThroughTheSocialDialogOrAPictureAndRetryRestarts) {

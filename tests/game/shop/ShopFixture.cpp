@@ -15,6 +15,7 @@
 #include "data/UserInfo.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
+#include "game/net/GameTimeClock.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
 #include "protocol/StoreKeyPair.h"
@@ -189,6 +190,8 @@ void ShopTest::startServer(const server::FaultPlan& faults) {
     config.databasePath = (root / "server.db").string();
     config.storeVerifyKeyPem = verifyPem;
     config.faults = faults;
+    // Videos pay once their length has passed on the server's clock: the game's time here.
+    config.clock = nettest::followGameTime();
     if (clockNow > 0) {
         config.clock = [now = clockNow] { return now; };
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "account/NoticePopup.h"
@@ -184,6 +185,8 @@ TEST_F(ShopPopupTest, AFilmPackTooDearOpensTheGemShopAndBuysNothing) {
 }
 
 TEST_F(ShopPopupTest, TheVideoCardGrantsLivesOncePerWatchedAd) {
+    // Earned lives stop at the maximum: room for five.
+    spendLives();
     spendLives();
     UserInfo* user = UserInfo::getInstance();
     const int lives = user->getLife();
@@ -211,6 +214,7 @@ TEST_F(ShopPopupTest, TheVideoCardGrantsLivesOncePerWatchedAd) {
         EXPECT_EQ(hostCalls.back(), "playAds:rewarded_video");
         EXPECT_FALSE(shop->getAdIdx().empty());
         onHostAdsReport(AdsUtil::REWARDED_VIDEO, AdsUtil::STATE_SHOWING, 0, 0);
+        wait(6.f);  // the video plays its length; the server pays no sooner
         onHostAdsReport(AdsUtil::REWARDED_VIDEO, c.state, c.flag1, 0);
         ASSERT_TRUE(settle());
         wait(0.5f);
@@ -220,11 +224,13 @@ TEST_F(ShopPopupTest, TheVideoCardGrantsLivesOncePerWatchedAd) {
             GameManager::getInstance()->getCurrentScene()->getChildByTag(GameManager::PROGRESS_TAG),
             nullptr);
         EXPECT_EQ(closed.flag, c.gained > 0);
-        expected += c.gained;
+        // Earned lives stop at the maximum.
+        expected = std::min(expected + c.gained, 20);
         EXPECT_EQ(user->getLife(), expected);
     }
-    // Without a loaded video the card cannot be used.
+    // Without a loaded video the card cannot be used (the shop opens below full lives).
     adReady = false;
+    user->setLife(10);
     LifeBuyPopup* shop = show(LifeBuyPopup::create(0, false));
     EXPECT_FALSE(shop->getCardButton(0)->isEnabled());
 }

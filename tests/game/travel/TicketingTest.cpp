@@ -10,6 +10,7 @@
 #include "game/travel/TravelFixture.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
+#include "shop/GoldBuyPopup.h"
 #include "travel/Departure.h"
 #include "travel/Ticketing.h"
 #include "ui/CustomCheckBox.h"
@@ -81,6 +82,17 @@ TEST_F(TicketingTest, TooFewGemsAskForTheShopInsteadOfTheServer) {
     EXPECT_EQ(popup->getGemShopRequests(), 1);
     EXPECT_TRUE(NetworkHandler::getInstance()->getQueue().empty());
     EXPECT_FALSE(closed);
+    bool shop = false;
+    for (engine::Node* child : scene->getChildren()) {
+        shop = shop || dynamic_cast<GoldBuyPopup*>(child) != nullptr;
+    }
+    EXPECT_TRUE(shop) << "the gem shop did not open";
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* open = dynamic_cast<GoldBuyPopup*>(child)) {
+            open->onClose();
+        }
+    }
+    wait(0.5f);
 
     profile(39, 24);
     tap(popup->getTicketButton(3));

@@ -12,6 +12,7 @@
 #include "bridge/EncryptUtil.h"
 #include "data/UserInfo.h"
 #include "engine/network/HttpClient.h"
+#include "game/net/GameTimeClock.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
 #include "text/LanguageManager.h"
@@ -101,6 +102,8 @@ void TravelFixture::TearDown() {
 void TravelFixture::startServer(const std::function<void(server::ServerConfig&)>& tweak) {
     server::ServerConfig config;
     config.cipherKey = nettest::kCipherKey;
+    // Plays are judged by the time they took on the server's clock: the game's time here.
+    config.clock = nettest::followGameTime();
     if (tweak) {
         tweak(config);
     }

@@ -72,5 +72,9 @@ void paintBundledTower(cairo_t* cr, const Colour& c, double lw);
 void paintTaperedTower(cairo_t* cr, const Colour& c, double lw);
 void paintRoundHall(cairo_t* cr, const Colour& c, double lw);
 void paintHall(cairo_t* cr, const Colour& c, double lw);
+void paintCurvedTwins(cairo_t* cr, const Colour& c, double lw);
+void paintBullet(cairo_t* cr, const Colour& c, double lw);
+void paintColumnGate(cairo_t* cr, const Colour& c, double lw);
+void paintGlassDome(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

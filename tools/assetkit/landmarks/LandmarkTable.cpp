@@ -32,7 +32,9 @@ const UnitFn kPainters[] = {
     paintIronLift,      paintSpireCluster,
     paintTvSphere,      paintBundledTower,
     paintTaperedTower,  paintRoundHall,
-    paintHall,
+    paintHall,          paintCurvedTwins,
+    paintBullet,        paintColumnGate,
+    paintGlassDome,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),

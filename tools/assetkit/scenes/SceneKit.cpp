@@ -39,10 +39,6 @@ Size sizeOf(Thing t) {
     return {t, 50, 50};
 }
 
-int roofStyle(Roof r) {
-    return static_cast<int>(r);
-}
-
 }  // namespace
 
 SceneKit::SceneKit(Scene& scene, const City& city, int landmark, Rng& rng)
@@ -134,8 +130,7 @@ void SceneKit::sky(double horizon, bool night) {
     if (!night && rng_.chance(0.7)) {
         Thing flier =
             rng_.chance(0.5) ? Thing::Bird : (rng_.chance(0.5) ? Thing::Kite : Thing::Balloon);
-        SceneObject& f = place(flier, rng_.range(60, 440), rng_.range(100, 170), 1, true);
-        (void)f;
+        place(flier, rng_.range(60, 440), rng_.range(100, 170), 1, true);
     }
 }
 
@@ -163,7 +158,8 @@ void SceneKit::houses(double horizon, double minH, double maxH, double keepFrom,
         double by = horizon - bh;
         Colour bc = city_.buildings[static_cast<size_t>(rng_.intRange(0, 2))];
         SceneObject& b = add(Thing::Building, x, by, bw, bh, bc, false);
-        b.style = roofStyle(look_.roof);
+        // The building painter draws its roof by the city's Roof, in that order.
+        b.style = static_cast<int>(look_.roof);
         int cols = bw > 104 ? 3 : 2;
         double ww = 26, wh = 32;
         double gap = (bw - cols * ww) / (cols + 1);
