@@ -25,6 +25,9 @@ void TimerUtil::updateTimer() {
 }
 
 std::int64_t TimerUtil::getCurrentTime() const {
+    if (_source) {
+        return _source();
+    }
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }

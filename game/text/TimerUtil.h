@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // The process-wide one-second ticker that counts the profile's timers down, and the clocks
 // used for timings.
@@ -13,8 +14,10 @@ class TimerUtil {
     // Resets the counters, so time spent in the background is not counted.
     void updateTimer();
 
-    // Wall-clock time in whole seconds since the epoch.
+    // Whole seconds since the epoch: the wall clock, or the source a host hands in when it
+    // runs the game at a pace of its own, so that plays are timed as they were lived.
     std::int64_t getCurrentTime() const;
+    void setTimeSource(std::function<std::int64_t()> source) { _source = std::move(source); }
     // Wall-clock time in milliseconds since the epoch.
     std::int64_t getMicroTimer() const;
     std::int64_t getMicroTimerDiff(std::int64_t t0) const;
@@ -35,4 +38,5 @@ class TimerUtil {
     double _elapsed = 0.0;
     int _lastSecond = 0;
     std::uint64_t _ticks = 0;
+    std::function<std::int64_t()> _source;
 };

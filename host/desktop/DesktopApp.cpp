@@ -26,6 +26,7 @@
 #include "net/NetworkHandler.h"
 #include "protocol/StoreKeyPair.h"
 #include "server/GameServer.h"
+#include "text/TimerUtil.h"
 
 #ifndef GG_APP_VERSION
 #error "GG_APP_VERSION must be defined by the build"
@@ -187,6 +188,8 @@ int DesktopApp::run() {
     if (_cl.fixedDeltaTime > 0.f) {
         director->setFixedDeltaTime(_cl.fixedDeltaTime);
         _gameClock.start();
+        // The stage times its finds by the same clock the local server judges them by.
+        TimerUtil::getInstance()->setTimeSource(_gameClock.source());
     }
     // A headless run plays no sound, and still draws (offscreen) when the platform can give
     // it a GPU context.

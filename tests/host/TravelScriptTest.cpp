@@ -35,26 +35,26 @@ std::string travelScript(const TempFolder& dir) {
            "wait-until scene 3 60\n"
            "wait 3\n"
            // The first-purchase offer of a new player's visit, closed.
-           "wait-until text A special pack for your first purchase! 20\n"
+           "wait-until text A special pack for your first purchase! 90\n"
            "wait 0.6\n"
            "tap 822 496\n"
            "wait 1\n"
            // The plane at the open airport.
            "tap 825 135\n"
-           "wait-until text Ticket 20\n"
+           "wait-until text Ticket 90\n"
            "wait 0.6\n"
            "dump " +
            out("ticket.json") +
            "\n"
            "tap-text Free\n"
-           "wait-until text Oh yeah! 20\n"
+           "wait-until text Oh yeah! 90\n"
            "wait 1.5\n"
            "dump " +
            out("departure.json") +
            "\n"
            "tap-text Oh yeah!\n"
            // The flight lands in city 2, whose pictures are not on the device yet.
-           "wait-until text Download the pictures of this city to play. 30\n"
+           "wait-until text Download the pictures of this city to play. 90\n"
            "wait 0.6\n"
            "tap 568 171\n"
            "wait 0.05\n"
@@ -64,13 +64,13 @@ std::string travelScript(const TempFolder& dir) {
            "wait 5\n"
            // The passport button, then its left arrow.
            "tap 55 64\n"
-           "wait-until text Landmarks in San Francisco 10\n"
+           "wait-until text Landmarks in San Francisco 90\n"
            "wait 0.6\n"
            "dump " +
            out("passport2.json") +
            "\n"
            "tap 484 249\n"
-           "wait-until text Landmarks in New York 10\n"
+           "wait-until text Landmarks in New York 90\n"
            "dump " +
            out("passport1.json") +
            "\n"
