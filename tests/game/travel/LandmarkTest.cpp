@@ -53,7 +53,7 @@ class LandmarkTest : public TravelFixture {
             rapidjson::Document start =
                 call([l](auto cb) { return ServerCommand::postStageStart(l, true, cb); });
             ASSERT_EQ(start["packet_status"].GetInt(), 0);
-            wait(8.f);  // finding the five differences takes a moment of the game's time
+            clock->fetch_add(20);  // a landmark takes the server's plausible time
             rapidjson::Document built =
                 call([l](auto cb) { return ServerCommand::postLandmarkCompleted(l, 1, 5, cb); });
             ASSERT_EQ(built["packet_status"].GetInt(), 0);
