@@ -380,8 +380,9 @@ void StageMain::showOutcomePopup() {
     const int stage = info ? info->stage : 0;
     engine::RefPtr<BasePopup> popup;
     if (landmark) {
-        // The landmark-built popup joins here; until then a built landmark goes back to the map.
-        if (!succeeded) {
+        if (succeeded) {
+            popup = LandMarkAchieved::create(stage);
+        } else {
             popup =
                 LandMarkStage::create(UserInfo::getInstance()->getCurrentEpisode(), stage, false);
         }

@@ -4,6 +4,7 @@
 #include "app/GameManager.h"
 #include "app/ItemUseRecord.h"
 #include "data/UserInfo.h"
+#include "engine/scene/Director.h"
 #include "game/stage/StageFixture.h"
 #include "net/NetworkHandler.h"
 #include "stage/GamePanel.h"
@@ -89,6 +90,15 @@ TEST_F(LandmarkClockTest, ACompletedLandmarkNeverRunsOutOfTime) {
     EXPECT_EQ(StageMain::m_GameMode, StageMain::GAME_MODE_END);
     runner->stepSeconds(62.f);
     EXPECT_EQ(*outs, 0);
+    // The cleared landmark is announced by its own popup, not the retry popup (a prompt about
+    // the missing server may stand over it here).
+    bool announced = false;
+    for (int tag : GameManager::getInstance()->getPopupTags()) {
+        engine::Node* popup =
+            engine::Director::getInstance()->getRunningScene()->getChildByTag(tag);
+        announced = announced || (popup && popup->getClassName() == "LandMarkAchieved");
+    }
+    EXPECT_TRUE(announced);
 }
 
 class HintItemTest : public StageTest {
