@@ -13,6 +13,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "episode/UserPanel.h"
 #include "ui/CommonUtil.h"
 
 namespace {
@@ -220,7 +221,10 @@ void BasePopup::createPanel() {
                          screen.height - TOP_BAR_HEIGHT / 2.f);
         dimLayer->addChild(bar);
     }
-    // The player's counters (the top user panel) join the bar here.
+    if (auto panel = UserPanel::create(UserPanel::STATE_COUNTERS)) {
+        panel->setPosition(0.f, screen.height - 40.f);
+        dimLayer->addChild(panel);
+    }
 }
 
 engine::Node* BasePopup::getContentByTag(int tag) const {

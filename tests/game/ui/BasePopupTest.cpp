@@ -291,10 +291,14 @@ TEST_F(BasePopupTest, ContentPlacementAndTagHelpers) {
 TEST_F(BasePopupTest, ThePanelStaysOnTheBackdrop) {
     auto popup = makePopup(TWEEN_NONE, false);
     popup->createPanel();
-    ASSERT_EQ(popup->getDimLayer()->getChildrenCount(), 1u);
+    ASSERT_EQ(popup->getDimLayer()->getChildrenCount(), 2u);
     engine::Node* bar = popup->getDimLayer()->getChildren().front();
     EXPECT_EQ(bar->getContentSize(), engine::Size(960.f, 82.f));
     expectNear(bar->getPosition(), {480.f, 640.f - 41.f});
+    // The player's counters ride on the bar.
+    engine::Node* counters = popup->getDimLayer()->getChildren().back();
+    EXPECT_EQ(counters->getClassName(), "UserPanel");
+    expectNear(counters->getPosition(), {0.f, 640.f - 40.f});
 }
 
 }  // namespace
