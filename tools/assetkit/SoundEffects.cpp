@@ -8,7 +8,7 @@ namespace {
 using Chords = std::vector<std::vector<int>>;
 
 // The map's tune: relaxed, in C, with a brighter middle and a short bridge.
-TuneSpec mapTune() {
+TuneScore mapTune() {
     const Chords verse = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
     const Chords chorus = {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}};
     const Chords bridge = {{50, 53, 57}, {55, 59, 62}, {52, 55, 59}, {55, 59, 62}};
@@ -21,7 +21,7 @@ TuneSpec mapTune() {
 }
 
 // The stage's tune: quicker and busier, so a race feels like one.
-TuneSpec stageTune() {
+TuneScore stageTune() {
     const Chords verse = {{62, 65, 69}, {60, 64, 67}, {58, 62, 65}, {60, 64, 67}};
     const Chords lift = {{65, 69, 72}, {60, 64, 67}, {62, 65, 69}, {57, 60, 64}};
     const Chords bridge = {{58, 62, 65}, {57, 60, 64}, {55, 58, 62}, {57, 61, 64}};

@@ -60,17 +60,17 @@ std::vector<int> motif(const std::vector<int>& chord, int& pitch, Rng& rng) {
 
 }  // namespace
 
-SoundSynth Tune::compose(const TuneSpec& spec) {
-    double beat = 60.0 / spec.bpm;
+SoundSynth Tune::compose(const TuneScore& score) {
+    double beat = 60.0 / score.bpm;
     int totalBars = 0;
-    for (const TuneSection& s : spec.sections) {
+    for (const TuneSection& s : score.sections) {
         totalBars += s.bars;
     }
     SoundSynth out(totalBars * 4 * beat);
     out.setLooping(true);
-    Rng rng = Rng::forKey(spec.seed, "tune");
+    Rng rng = Rng::forKey(score.seed, "tune");
     int bar = 0, pitch = 76;
-    for (const TuneSection& sec : spec.sections) {
+    for (const TuneSection& sec : score.sections) {
         // Phrases of four bars: a motif, its echo over the next chord, a new motif and a
         // cadence; the second half of a section repeats the first with a changed ending.
         std::vector<std::vector<int>> phrase;

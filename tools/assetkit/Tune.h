@@ -17,7 +17,7 @@ struct TuneSection {
     bool busy = false;      // off-beat hats
 };
 
-struct TuneSpec {
+struct TuneScore {
     double bpm = 112;
     uint64_t seed = 1;
     std::vector<TuneSection> sections;
@@ -25,7 +25,7 @@ struct TuneSpec {
 
 class Tune {
   public:
-    static SoundSynth compose(const TuneSpec& spec);
+    static SoundSynth compose(const TuneScore& score);
 };
 
 }  // namespace assetkit

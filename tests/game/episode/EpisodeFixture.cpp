@@ -129,18 +129,14 @@ void writeDiamond(const fs::path& file, std::uint8_t r, std::uint8_t g, std::uin
 
 void EpisodeTest::SetUp() {
     UiTest::SetUp();
-    for (const FixturePicture& p : kEpisodePictures) {
-        addPicture(p.path, p.width, p.height);
-    }
+    addPictures(kEpisodePictures);
     std::uint8_t shade = 0;
     for (const char* block : kBlocks) {
         writeDiamond(root / block, static_cast<std::uint8_t>(230 - shade), 180,
                      static_cast<std::uint8_t>(40 + shade));
         shade = static_cast<std::uint8_t>(shade + 40);
     }
-    std::ofstream(root / "fonts/en.json") << kTexts;
-    std::ofstream(root / "fonts/fontstyle.json") << kStyles;
-    LanguageManager::getInstace()->init("en");
+    useTexts(kTexts, kStyles);
     GameConfig::getInstance()->setEpisodeStage();
     EpisodeMain::resetStatics();
     UserInfo::destroyInstance();

@@ -123,12 +123,8 @@ constexpr char kStyles[] = R"({
 
 void StagePopupTest::SetUp() {
     UiTest::SetUp();
-    for (const FixturePicture& p : kStagePictures) {
-        addPicture(p.path, p.width, p.height);
-    }
-    std::ofstream(root / "fonts/en.json") << kTexts;
-    std::ofstream(root / "fonts/fontstyle.json") << kStyles;
-    LanguageManager::getInstace()->init("en");
+    addPictures(kStagePictures);
+    useTexts(kTexts, kStyles);
     GameConfig::getInstance()->loadStageTables("", "");
     SoundManager::destroyInstance();
     StageEconomy::clear();

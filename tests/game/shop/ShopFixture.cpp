@@ -130,12 +130,8 @@ std::string textArg(const std::vector<HostValue>& args) {
 
 void ShopTest::SetUp() {
     UiTest::SetUp();
-    for (const FixturePicture& p : kShopPictures) {
-        addPicture(p.path, p.width, p.height);
-    }
-    std::ofstream(root / "fonts/en.json") << kShopTexts;
-    std::ofstream(root / "fonts/fontstyle.json") << kShopStyles;
-    LanguageManager::getInstace()->init("en");
+    addPictures(kShopPictures);
+    useTexts(kShopTexts, kShopStyles);
     host = std::make_unique<nettest::TestHost>();
     host->add("initInapp", "()V", [](const auto&) { return HostValue{}; });
     host->add("initAds", "()V", [](const auto&) { return HostValue{}; });

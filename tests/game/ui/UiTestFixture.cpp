@@ -182,6 +182,18 @@ void UiTest::addPicture(const std::string& path, int width, int height) {
     writePicture(root / path, width, height, ++extraPictures * 7 + 100);
 }
 
+void UiTest::addPictures(std::span<const FixturePicture> pictures) {
+    for (const FixturePicture& p : pictures) {
+        addPicture(p.path, p.width, p.height);
+    }
+}
+
+void UiTest::useTexts(const char* texts, const char* styles) {
+    std::ofstream(root / "fonts/en.json") << texts;
+    std::ofstream(root / "fonts/fontstyle.json") << styles;
+    LanguageManager::getInstace()->init("en");
+}
+
 void UiTest::expectScreenshot(const fs::path& referenceDir, const std::string& name) {
     // A pixel counts as changed when one channel moved by more than this; up to this share
     // of changed pixels passes (font rasterisers differ a little).
