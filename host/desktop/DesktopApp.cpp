@@ -237,6 +237,9 @@ int DesktopApp::run() {
         if (code != 0) {
             say("script " + _cl.scriptFile + ": " + runner.getError());
         }
+        // Automation reads this line: it tells the script's outcome apart from anything that
+        // may still go wrong while the process winds down.
+        say("script ended with code " + std::to_string(code));
     } else {
         while (driver->step()) {
         }

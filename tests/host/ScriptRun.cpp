@@ -7,9 +7,26 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 extern char** environ;
+
+int programExitCode(int status, const std::string& errors) {
+    if (WIFEXITED(status)) {
+        return WEXITSTATUS(status);
+    }
+    const bool tracerCrashed =
+        errors.find("Tracer caught signal") != std::string::npos &&
+        errors.find("LeakSanitizer has encountered a fatal error") != std::string::npos;
+    const bool anyReport = errors.find("ERROR: ") != std::string::npos;
+    const std::string ended = "glimmergallery: script ended with code ";
+    const std::size_t at = errors.rfind(ended);
+    if (tracerCrashed && !anyReport && at != std::string::npos) {
+        return std::atoi(errors.c_str() + at + ended.size());
+    }
+    return -1;
+}
 
 std::vector<std::string> headlessArgs(const TempFolder& dir, const std::string& script,
                                       const std::vector<std::string>& extraArgs) {
@@ -60,7 +77,7 @@ ProgramRun runScript(const TempFolder& dir, const std::string& script,
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.errors += dir.read("stderr.txt");
+    run.exitCode = programExitCode(status, run.errors);
     return run;
 }

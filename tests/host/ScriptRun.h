@@ -11,6 +11,11 @@ struct ProgramRun {
     std::string errors;
 };
 
+// The exit code of a finished run from its wait status and stderr. The leak checker's own
+// tracer now and then crashes at exit while the graphics driver's threads are alive (a fault
+// of the sanitizer, not of the program); the script's outcome, already reported, then stands.
+int programExitCode(int status, const std::string& errors);
+
 // The program and its arguments for a headless run with this script ("-" for standard
 // input), its data folder inside `dir`.
 std::vector<std::string> headlessArgs(const TempFolder& dir, const std::string& script,

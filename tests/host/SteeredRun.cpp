@@ -125,7 +125,7 @@ int SteeredRun::finish(double seconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return programExitCode(status, errors());
 }
 
 std::string SteeredRun::errors() const {
