@@ -83,7 +83,8 @@ class DurableCommit {
 
 }  // namespace
 
-CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config.clock) {
+CommandDispatcher::CommandDispatcher(const ServerConfig& config)
+    : _clock(config.clock, config.clockShiftSeconds) {
     _db = std::make_unique<Database>(config.databasePath, config.fullSyncAll);
     Migrations::migrate(*_db);
     std::mt19937_64 rng(config.seed != 0 ? config.seed : std::random_device{}());

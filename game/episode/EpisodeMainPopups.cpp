@@ -6,6 +6,9 @@
 #include "episode/OfferPanel.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/DailyStamp.h"
+#include "shop/ItemGift.h"
+#include "shop/ItemUnlock.h"
 #include "shop/LifeBuyPopup.h"
 #include "travel/AllLandMark.h"
 #include "travel/CityMap.h"
@@ -13,12 +16,12 @@
 #include "travel/PassPort.h"
 #include "ui/BasePopup.h"
 
-engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string& descriptor) {
+    return ItemGift::create(POPUP_ADMIN_GIFT, descriptor);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeDailyStamp() {
-    return nullptr;
+    return DailyStamp::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
@@ -26,7 +29,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
-    return nullptr;
+    return ItemUnlock::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeNickName() {

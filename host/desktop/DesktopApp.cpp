@@ -109,6 +109,7 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     if (_cl.fixedDeltaTime > 0.f) {
         config.clock = _gameClock.source();
     }
+    config.clockShiftSeconds = _cl.serverClockShift;
     _server = std::make_unique<server::GameServer>(config);
     std::string error;
     if (!_server->start(&error)) {
