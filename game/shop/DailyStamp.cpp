@@ -65,20 +65,21 @@ bool DailyStamp::initWithParams() {
     }
     cardContainer = engine::Node::create();
     engine::Node* c = cardContainer.get();
+    // Drawn in the order added; today's card alone comes to the front.
     PopupBuilder::addNineSlice(c, FRAME, FRAME_INSETS, 817.f, 505.f, 0.f, -17.f);
-    PopupBuilder::addPicture(c, FRAME_SHADOW, -182.f, -13.f, 1);
-    PopupBuilder::addPicture(c, TITLE_RIBBON, 106.f, 257.f, 1);
-    PopupBuilder::addPicture(c, CARD_PAGE, -2.f, -15.f, 1);
+    PopupBuilder::addPicture(c, FRAME_SHADOW, -182.f, -13.f);
+    PopupBuilder::addPicture(c, TITLE_RIBBON, 106.f, 257.f);
+    PopupBuilder::addPicture(c, CARD_PAGE, -2.f, -15.f);
     PopupBuilder::addText(c, 250, 54, "popup_sans_006", 38, "popup_title_dailystamp", 107.f, 251.f,
                           2);
-    PopupBuilder::addPicture(c, SPEECH, -285.f, 89.f, 2);
+    PopupBuilder::addPicture(c, SPEECH, -285.f, 89.f);
     PopupBuilder::addText(c, 138, 140, "popup_arial_003", 22, "popup_msg_dailystamp", -283.f, 104.f,
                           3);
-    PopupBuilder::addPicture(c, CHARACTER_SHADOW, -287.f, -208.f, 2, 103.f, 22.f);
-    PopupBuilder::addPicture(c, CHARACTER, -285.f, -113.f, 3, 173.f, 148.f);
+    PopupBuilder::addPicture(c, CHARACTER_SHADOW, -287.f, -208.f, 0, 103.f, 22.f);
+    PopupBuilder::addPicture(c, CHARACTER, -285.f, -113.f, 0, 173.f, 148.f);
     receiveButton =
         PopupBuilder::addTextButton(c, YELLOW_BUTTON, BUTTON_INSETS, 236.f, 66.f, "btn_sans_001",
-                                    28, "common_button_great", 106.f, -200.f, nullptr, 3);
+                                    28, "common_button_great", 106.f, -200.f, nullptr);
     if (receiveButton) {
         receiveButton->setTag(TAG_RECEIVE);
         // One claim per tap of a fresh card: the button stays off once pressed.
