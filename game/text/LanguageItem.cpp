@@ -41,6 +41,7 @@ bool LanguageItem::initWithCode(const std::string& languageCode) {
     checkBox = CustomCheckBox::create(ImageManager::getSprite(CHECK_BACKGROUND).get(),
                                       ImageManager::getSprite(CHECK_MARK).get());
     if (checkBox) {
+        checkBox->setCheck(false);
         checkBox->setPosition(210.f, 29.f);
         checkBox->onChange = [this](bool) { onCheckHandler(); };
         addChild(checkBox, 2, TAG_CHECK);
