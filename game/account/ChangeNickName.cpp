@@ -24,7 +24,7 @@ constexpr char CLOSE_BUTTON[] = "images/common/btn/btn_x.png";
 const engine::Rect FRAME_INSETS{40.f, 40.f, 20.f, 20.f};
 const engine::Rect BUTTON_INSETS{20.f, 20.f, 105.f, 37.f};
 const engine::Color4B INPUT_COLOUR{125, 66, 47, 255};
-const engine::Color4B REFUSAL_COLOUR{190, 30, 30, 255};
+const engine::Color4B REFUSAL_COLOUR{255, 120, 90, 255};
 
 }  // namespace
 
@@ -134,11 +134,24 @@ void ChangeNickName::onUpdateNicknameHandler(bool ok, rapidjson::Document& respo
         onClose();
         return;
     }
+    // The reason takes the hint's place, on two lines if it needs them.
     if (TextBox* message = getMessage()) {
-        message->setCode(refusalTextCode(
-            response.IsObject() ? JsonUtil::getStr(response, "reason", "") : std::string()));
-        message->changeTextColor(REFUSAL_COLOUR);
+        message->setVisible(false);
     }
+    TextBox* refusal = getRefusal();
+    if (!refusal) {
+        refusal =
+            PopupBuilder::addText(getContent(), 440, 56, "popup_arial_011", 25, "", 0.f, 20.f, 2);
+        if (!refusal) {
+            return;
+        }
+        refusal->setTag(TAG_REFUSAL);
+        refusal->setMultiLine(440, 0);
+        refusal->changeTextColor(REFUSAL_COLOUR);
+    }
+    const std::string reason =
+        response.IsObject() ? JsonUtil::getStr(response, "reason", "") : std::string();
+    refusal->setCode(refusalTextCode(reason));
 }
 
 engine::EditBox* ChangeNickName::getInput() const {
@@ -147,4 +160,8 @@ engine::EditBox* ChangeNickName::getInput() const {
 
 TextBox* ChangeNickName::getMessage() const {
     return dynamic_cast<TextBox*>(getContentByTag(TAG_MESSAGE));
+}
+
+TextBox* ChangeNickName::getRefusal() const {
+    return dynamic_cast<TextBox*>(getContentByTag(TAG_REFUSAL));
 }

@@ -26,6 +26,7 @@ class ChangeNickName : public BasePopup {
     static constexpr int TAG_MESSAGE = 4;
     static constexpr int TAG_APPLY = 5;
     static constexpr int TAG_CLOSE = 6;
+    static constexpr int TAG_REFUSAL = 7;
     static constexpr int MAX_LENGTH = 20;
 
     static engine::RefPtr<ChangeNickName> create();
@@ -42,6 +43,8 @@ class ChangeNickName : public BasePopup {
 
     engine::EditBox* getInput() const;
     TextBox* getMessage() const;
+    // Why the last name was refused; null until one was.
+    TextBox* getRefusal() const;
     bool isWaiting() const { return pending != nullptr; }
 
     ChangeNickName() = default;

@@ -64,7 +64,9 @@ TEST_F(ProfilePopupTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
         SCOPED_TRACE(c.typed);
         apply(popup, c.typed);
         EXPECT_FALSE(popup->isClosing());
-        EXPECT_EQ(popup->getMessage()->getText(), c.message);
+        ASSERT_NE(popup->getRefusal(), nullptr);
+        EXPECT_EQ(popup->getRefusal()->getText(), c.message);
+        EXPECT_FALSE(popup->getMessage()->isVisible());
         EXPECT_EQ(storedNickname(), "");
         EXPECT_EQ(UserInfo::getInstance()->getUserName(), before);
     }
