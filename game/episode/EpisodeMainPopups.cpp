@@ -1,6 +1,10 @@
 // The popups of other screens that the episode scene opens. Each returns null until its
 // screen exists; the scene then skips the step or the action that would show it.
 
+#include "account/ChangeNickName.h"
+#include "account/ChangeProfile.h"
+#include "account/RatePopup.h"
+#include "account/SettingPopup.h"
 #include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
 #include "episode/OfferPanel.h"
@@ -33,11 +37,11 @@ engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeNickName() {
-    return nullptr;
+    return ChangeNickName::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeProfile() {
-    return nullptr;
+    return ChangeProfile::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int episode) {
@@ -49,7 +53,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int episode) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
-    return nullptr;
+    return RatePopup::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) {
@@ -65,7 +69,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int episode) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
-    return nullptr;
+    return SettingPopup::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
