@@ -8,6 +8,8 @@
 #include "engine/nodes/RenderTexture.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "stage/HitDetectHelper.h"
@@ -157,13 +159,23 @@ void BaseTutorial::addBackGround(const std::vector<engine::Rect>& rects,
     if (!baked) {
         return;
     }
-    baked->setName("dark_layer");
     baked->beginWithClear(0.f, 0.f, 0.f, 0.f, 1.f, 0);
     baked->drawNode(clip);
     baked->end();
     clip->removeAllChildren();
+    // A texture of its own that keeps its pixels, whichever device drew them.
+    engine::RefPtr<engine::Image> image = baked->newImage(false);
+    engine::RefPtr<engine::Texture2D> texture =
+        image ? engine::Texture2D::createWithImage(image) : nullptr;
+    if (!texture) {
+        return;
+    }
+    auto sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setName("dark_layer");
+    // Its rows are stored bottom first.
+    sprite->setFlippedY(true);
     highlight->removeAllChildren();
-    highlight->addChild(baked);
+    highlight->addChild(sprite);
 }
 
 void BaseTutorial::addBackGround(const std::vector<engine::Rect>& rects, int kind, bool pass,
