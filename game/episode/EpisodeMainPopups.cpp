@@ -18,6 +18,7 @@
 #include "travel/CityMap.h"
 #include "travel/LandMarkReward.h"
 #include "travel/PassPort.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string& descriptor) {
@@ -88,6 +89,6 @@ engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
     return OfferPanel::create();
 }
 
-engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {
-    return nullptr;
+engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>& steps, int stage) {
+    return GameTutorial::create(steps, stage);
 }
