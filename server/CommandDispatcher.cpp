@@ -74,31 +74,6 @@ constexpr int kAttempts = 4;
 // open one device's player twice.
 constexpr std::int64_t kAccountLock = 0x6767'0002;
 
-// Syncs one commit fully, and lets the connection go back to its usual setting after it.
-class DurableCommit {
-  public:
-    DurableCommit(Database& db, bool wanted) : _db(db), _raised(wanted && !db.fullSync()) {
-        if (_raised) {
-            _db.setFullSync(true);
-        }
-    }
-    ~DurableCommit() {
-        if (_raised) {
-            try {
-                _db.setFullSync(false);
-            } catch (const std::exception&) {
-                // The next raised commit sets it again; a normal one may then sync too.
-            }
-        }
-    }
-    DurableCommit(const DurableCommit&) = delete;
-    DurableCommit& operator=(const DurableCommit&) = delete;
-
-  private:
-    Database& _db;
-    bool _raised;
-};
-
 // How many connections an instance keeps: enough for the serving threads' reads to run side
 // by side. A private in-memory database exists only on its one connection.
 std::size_t poolSize(const ServerConfig& config) {
@@ -206,7 +181,6 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
                                    bool readOnly) {
     Database& db = *worker.db;
     ServerServices& services = *worker.services;
-    const DurableCommit durable(db, grantsItems(params.get("cmd")));
     Transaction tx(db, readOnly ? Connection::Begin::Read : Connection::Begin::Write);
     CommandContext ctx{services, params, now, std::nullopt, Answer()};
     std::optional<Player> loaded;
@@ -253,6 +227,10 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
         }
     }
     tx.commit();
+    if (grantsItems(params.get("cmd"))) {
+        // Should this fail, the client's resend gets the recorded answer.
+        db.makeDurable();
+    }
     return json;
 }
 

@@ -40,6 +40,8 @@ class Connection {
     virtual std::unique_ptr<PreparedQuery> prepare(const std::string& sql) = 0;
     virtual void begin(Begin mode) = 0;
     virtual void setFullSync(bool fullSync) = 0;
+    // Returns once the commits made so far survive power loss, whatever the sync setting.
+    virtual void makeDurable() = 0;
     virtual std::int64_t lastInsertId() = 0;
     virtual int userVersion() = 0;
     virtual void setUserVersion(int version) = 0;

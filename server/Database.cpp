@@ -41,6 +41,12 @@ void Database::setFullSync(bool fullSync) {
     _fullSync = fullSync;
 }
 
+void Database::makeDurable() {
+    if (!_fullSync) {
+        _connection->makeDurable();
+    }
+}
+
 std::int64_t Database::lastInsertId() {
     return _connection->lastInsertId();
 }

@@ -38,6 +38,9 @@ class Database {
     // For the commits from now on; set outside a transaction.
     void setFullSync(bool fullSync);
     bool fullSync() const { return _fullSync; }
+    // Returns once the commits made so far survive power loss; commits that wait for it
+    // together share one sync of the disk.
+    void makeDurable();
     std::int64_t lastInsertId();
     void lockExclusive(std::int64_t key);
     const char* rowLockClause() const;

@@ -25,6 +25,8 @@ class PostgresConnection : public Connection {
     void begin(Begin mode) override;
     // Durability is the server's own setting (synchronous_commit); nothing to raise here.
     void setFullSync(bool) override {}
+    // A commit has reached the server's disk when it returns (synchronous_commit on).
+    void makeDurable() override {}
     std::int64_t lastInsertId() override;
     int userVersion() override;
     void setUserVersion(int version) override;

@@ -1,6 +1,7 @@
 #include "server/SqliteConnection.h"
 
 #include "server/DatabaseError.h"
+#include "server/WalSync.h"
 
 namespace server {
 
@@ -75,7 +76,7 @@ class SqliteQuery : public PreparedQuery {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& path) {
+SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
         std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
@@ -117,6 +118,13 @@ void SqliteConnection::begin(Begin mode) {
 
 void SqliteConnection::setFullSync(bool fullSync) {
     exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+}
+
+void SqliteConnection::makeDurable() {
+    // A private in-memory database has nothing on the disk to keep.
+    if (_path != ":memory:" && !_path.empty()) {
+        WalSync::of(_path).sync();
+    }
 }
 
 std::int64_t SqliteConnection::lastInsertId() {

@@ -22,6 +22,7 @@ class SqliteConnection : public Connection {
     std::unique_ptr<PreparedQuery> prepare(const std::string& sql) override;
     void begin(Begin mode) override;
     void setFullSync(bool fullSync) override;
+    void makeDurable() override;
     std::int64_t lastInsertId() override;
     int userVersion() override;
     void setUserVersion(int version) override;
@@ -31,6 +32,7 @@ class SqliteConnection : public Connection {
 
   private:
     sqlite3* _db = nullptr;
+    std::string _path;
 };
 
 }  // namespace server
