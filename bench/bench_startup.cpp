@@ -2,7 +2,7 @@
 // context: process start to the first frame shown (with a fresh data folder and with the
 // one the first run left), to the login scene, quitting from the title screen to the
 // process's end, and the peak RSS of a run that shows the title screen for five seconds.
-// Medians of three runs each.
+// Medians of five runs each.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int RUNS = 3;
+constexpr int RUNS = 5;
 constexpr char BARE_FLAG[] = "--bare-window";
 
 long long monotonicUs() {

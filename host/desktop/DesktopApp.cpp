@@ -214,9 +214,12 @@ int DesktopApp::run() {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
         });
-        window.setFrameShownCallback([&startup] {
+        window.setFrameShownCallback([&startup, director] {
             startup.mark("first_frame");
-            if (GameManager::getInstance()->getCurrentSceneType() == SCENE_LOGIN) {
+            // The scene switched to shows from the next frame on.
+            GameManager* gm = GameManager::getInstance();
+            if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                director->getRunningScene() == gm->getCurrentScene()) {
                 startup.mark("login");
             }
         });
