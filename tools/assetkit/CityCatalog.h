@@ -63,6 +63,14 @@ enum class LandmarkKind {
     Bullet,
     ColumnGate,  // columns under an attic and a quadriga
     GlassDome,   // a stone parliament under a glass dome
+    GoldenGate,
+    LionsGateBridge,
+    TagusBridge,
+    TokyoTower,
+    CnTower,
+    NSeoulTower,
+    Skytree,
+    HarbourCentre,
     Count
 };
 

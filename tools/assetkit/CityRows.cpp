@@ -35,7 +35,7 @@ const CityRow kRows[] = {
      0xF4B6C2,
      0xA8D8C8,
      0xFFE08A,
-     {K::Bridge, K::Houses, K::Tram, K::Tower},
+     {K::GoldenGate, K::Houses, K::Tram, K::Tower},
      {0xD9472B, 0xF29BB2, 0xC0392B, 0xE8DCC0},
      {"Golden Gate Bridge|Golden Gate Bridge|Pont du Golden Gate|Puente Golden Gate|Ponte Golden "
       "Gate|금문교|ゴールデン・ゲート・ブリッジ|金门大桥",
@@ -112,7 +112,7 @@ const CityRow kRows[] = {
      0xB7C9D9,
      0xDDE6EE,
      0xC9A27E,
-     {K::Needle, K::Castle, K::CurvedTwins, K::Lighthouse},
+     {K::CnTower, K::Castle, K::CurvedTwins, K::Lighthouse},
      {0xD8DDE3, 0xC7A27A, 0x9FB8CF, 0xFFFFFF},
      {"CN Tower|CN Tower|Tour CN|Torre CN|Torre CN|CN 타워|CNタワー|加拿大国家电视塔",
       "Casa Loma|Casa Loma|Casa Loma|Casa Loma|Casa Loma|카사 로마|カサ・ロマ|卡萨罗马城堡",
@@ -185,7 +185,7 @@ const CityRow kRows[] = {
      0xE6D8C3,
      0xBFD6E8,
      0xF2B8A2,
-     {K::Needle, K::Hall, K::TaperedTower, K::Gate},
+     {K::NSeoulTower, K::Hall, K::TaperedTower, K::Gate},
      {0xE8EEF3, 0x4F9A78, 0xB9C9D8, 0x8C5A3C},
      {"N Seoul Tower|N Seoul Tower|Tour N de Séoul|Torre N de Seúl|Torre N de Seul|N서울타워|"
       "Nソウルタワー|N首尔塔",
@@ -221,7 +221,7 @@ const CityRow kRows[] = {
      0xE9D8C4,
      0xC7D7E6,
      0xF2B5B5,
-     {K::Lattice, K::Pagoda, K::Needle, K::Gate},
+     {K::TokyoTower, K::Pagoda, K::Skytree, K::Gate},
      {0xE8472E, 0x8C3B2E, 0xDDE8F0, 0xD9472B},
      {"Tokyo Tower|Tokyo Tower|Tour de Tokyo|Torre de Tokio|Torre de Tóquio|도쿄 타워|東京タワー|"
       "东京塔",

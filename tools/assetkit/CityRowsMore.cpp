@@ -15,7 +15,7 @@ const CityRow kRows[] = {
      0xA9C4D6,
      0xD6E2EA,
      0x9CC9A8,
-     {K::Bridge, K::Totem, K::Sail, K::Needle},
+     {K::LionsGateBridge, K::Totem, K::Sail, K::HarbourCentre},
      {0x6E8B3D, 0xC0392B, 0xF4F4F4, 0xC9D3DC},
      {"Lions Gate Bridge|Lions Gate Bridge|Pont Lions Gate|Puente Lions Gate|Ponte Lions "
       "Gate|라이언스 게이트 브리지|ライオンズゲート橋|狮门大桥",
@@ -199,7 +199,7 @@ const CityRow kRows[] = {
      0xF2C8A0,
      0xF7E0A8,
      0xB9D9E8,
-     {K::Castle, K::Bridge, K::Cathedral, K::IronLift},
+     {K::Castle, K::TagusBridge, K::Cathedral, K::IronLift},
      {0xE6D8B8, 0xD9472B, 0xE9DCC0, 0x8C7A6A},
      {"Belém Tower|Turm von Belém|Tour de Belém|Torre de Belém|Torre de Belém|벨렝 탑|ベレンの塔|"
       "贝伦塔",

@@ -22,6 +22,16 @@ void dome(cairo_t* cr, double cx, double by, double r, const Colour& c, double l
 void columns(cairo_t* cr, double x, double y, double w, double h, int n, const Colour& c,
              double lw);
 void roofTier(cairo_t* cr, double cx, double y, double half, const Colour& c, double lw);
+// Water from top down to the ground line.
+void water(cairo_t* cr, double top);
+// Strokes the current path as a beam: a dark edge of width w with the colour inside it.
+void beam(cairo_t* cr, const Colour& c, double w);
+// A main cable from (x0, y0) to (x1, y1) sagging `sag` at mid-span, with hangers to the deck
+// at deckY every `step`.
+void cable(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, double deckY,
+           double step, const Colour& c, double lw);
+// A window or door with a round top.
+void archOpening(cairo_t* cr, double x, double y, double w, double h, const Colour& c, double lw);
 
 void paintStatue(cairo_t* cr, const Colour& c, double lw);
 void paintSkyscraper(cairo_t* cr, const Colour& c, double lw);
@@ -76,5 +86,13 @@ void paintCurvedTwins(cairo_t* cr, const Colour& c, double lw);
 void paintBullet(cairo_t* cr, const Colour& c, double lw);
 void paintColumnGate(cairo_t* cr, const Colour& c, double lw);
 void paintGlassDome(cairo_t* cr, const Colour& c, double lw);
+void paintGoldenGate(cairo_t* cr, const Colour& c, double lw);
+void paintLionsGateBridge(cairo_t* cr, const Colour& c, double lw);
+void paintTagusBridge(cairo_t* cr, const Colour& c, double lw);
+void paintTokyoTower(cairo_t* cr, const Colour& c, double lw);
+void paintCnTower(cairo_t* cr, const Colour& c, double lw);
+void paintNSeoulTower(cairo_t* cr, const Colour& c, double lw);
+void paintSkytree(cairo_t* cr, const Colour& c, double lw);
+void paintHarbourCentre(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks
