@@ -71,6 +71,12 @@ enum class LandmarkKind {
     NSeoulTower,
     Skytree,
     HarbourCentre,
+    ParkGuell,
+    Trevi,
+    BuckinghamFountain,
+    CasaBatllo,
+    TurtleTower,
+    WaterTower,
     Count
 };
 

@@ -129,7 +129,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE8A87C,
      0xF7E3AF,
-     {K::SpireCluster, K::Fountain, K::Houses, K::Bullet},
+     {K::SpireCluster, K::ParkGuell, K::CasaBatllo, K::Bullet},
      {0xD9B382, 0x6CC2B8, 0x7FB8D6, 0x4F8FD9},
      {"Sagrada Família|Sagrada Família|Sagrada Família|Sagrada Familia|Sagrada Família|사그라다 "
       "파밀리아|サグラダ・ファミリア|圣家堂",

@@ -105,7 +105,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE0A070,
      0xF4DDB0,
-     {K::Colosseum, K::Fountain, K::Temple, K::Dome},
+     {K::Colosseum, K::Trevi, K::Temple, K::Dome},
      {0xD9B98C, 0x8FD0E8, 0xCDBFA6, 0xE6DCC8},
      {"Colosseum|Kolosseum|Colisée|Coliseo|Coliseu|콜로세움|コロッセオ|罗马斗兽场",
       "Trevi Fountain|Trevi-Brunnen|Fontaine de Trevi|Fontana de Trevi|Fontana di Trevi|트레비 "
@@ -142,7 +142,7 @@ const CityRow kRows[] = {
      0xF2D59A,
      0xE8B07C,
      0xC9E3B8,
-     {K::Pagoda, K::Tower, K::Opera, K::TrussBridge},
+     {K::Pagoda, K::TurtleTower, K::Opera, K::TrussBridge},
      {0x9C5A3C, 0xC9B38E, 0xF2E2B8, 0x7D6A5A},
      {"One Pillar Pagoda|Einsäulenpagode|Pagode au Pilier unique|Pagoda del Pilar Único|Pagode "
       "do Pilar Único|일주사|一柱寺|独柱寺",
@@ -161,7 +161,7 @@ const CityRow kRows[] = {
      0x9FB0C2,
      0xC9A27E,
      0xD5DCE3,
-     {K::BundledTower, K::Bean, K::Wheel, K::Fountain},
+     {K::BundledTower, K::Bean, K::Wheel, K::BuckinghamFountain},
      {0x4A5668, 0xC0C8D2, 0xE8474C, 0xE0CDA8},
      {"Willis Tower|Willis Tower|Willis Tower|Torre Willis|Willis Tower|윌리스 타워|"
       "ウィリス・タワー|威利斯大厦",
@@ -180,7 +180,7 @@ const CityRow kRows[] = {
      0xF2DDBA,
      0xD9A07C,
      0xE9E4D8,
-     {K::CoveredBridge, K::LionRock, K::Mountain, K::Tower},
+     {K::CoveredBridge, K::LionRock, K::Mountain, K::WaterTower},
      {0x9C6B4A, 0xC9BFA6, 0x7A8FA6, 0xB08A6A},
      {"Chapel Bridge|Kapellbrücke|Pont de la Chapelle|Puente de la Capilla|Ponte da "
       "Capela|카펠교|カペル橋|卡佩尔廊桥",

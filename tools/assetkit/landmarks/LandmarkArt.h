@@ -94,5 +94,11 @@ void paintCnTower(cairo_t* cr, const Colour& c, double lw);
 void paintNSeoulTower(cairo_t* cr, const Colour& c, double lw);
 void paintSkytree(cairo_t* cr, const Colour& c, double lw);
 void paintHarbourCentre(cairo_t* cr, const Colour& c, double lw);
+void paintParkGuell(cairo_t* cr, const Colour& c, double lw);
+void paintTrevi(cairo_t* cr, const Colour& c, double lw);
+void paintBuckinghamFountain(cairo_t* cr, const Colour& c, double lw);
+void paintCasaBatllo(cairo_t* cr, const Colour& c, double lw);
+void paintTurtleTower(cairo_t* cr, const Colour& c, double lw);
+void paintWaterTower(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

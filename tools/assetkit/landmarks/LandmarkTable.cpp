@@ -69,6 +69,12 @@ const UnitFn kPainters[] = {
     paintNSeoulTower,
     paintSkytree,
     paintHarbourCentre,
+    paintParkGuell,
+    paintTrevi,
+    paintBuckinghamFountain,
+    paintCasaBatllo,
+    paintTurtleTower,
+    paintWaterTower,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),
