@@ -77,6 +77,13 @@ enum class LandmarkKind {
     CasaBatllo,
     TurtleTower,
     WaterTower,
+    StStephens,
+    JakartaCathedral,
+    BerlinCathedral,
+    Jeronimos,
+    StateOpera,
+    HanoiOpera,
+    GibraltarLighthouse,
     Count
 };
 

@@ -112,7 +112,7 @@ const CityRow kRows[] = {
      0xB7C9D9,
      0xDDE6EE,
      0xC9A27E,
-     {K::CnTower, K::Castle, K::CurvedTwins, K::Lighthouse},
+     {K::CnTower, K::Castle, K::CurvedTwins, K::GibraltarLighthouse},
      {0xD8DDE3, 0xC7A27A, 0x9FB8CF, 0xFFFFFF},
      {"CN Tower|CN Tower|Tour CN|Torre CN|Torre CN|CN 타워|CNタワー|加拿大国家电视塔",
       "Casa Loma|Casa Loma|Casa Loma|Casa Loma|Casa Loma|카사 로마|カサ・ロマ|卡萨罗马城堡",
@@ -147,7 +147,7 @@ const CityRow kRows[] = {
      0xF4E3C3,
      0xE9CFA0,
      0xCFE0C0,
-     {K::Cathedral, K::Palace, K::Wheel, K::Opera},
+     {K::StStephens, K::Palace, K::Wheel, K::StateOpera},
      {0xB09A7C, 0xF2C94C, 0xD64541, 0xE9DCC0},
      {"St. Stephen's Cathedral|Stephansdom|Cathédrale Saint-Étienne|Catedral de San "
       "Esteban|Catedral de Santo Estêvão|슈테판 대성당|シュテファン大聖堂|圣斯蒂芬大教堂",
@@ -166,7 +166,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xE9A66B,
      0xBFE3C8,
-     {K::Obelisk, K::Dome, K::Cathedral, K::ClockTower},
+     {K::Obelisk, K::Dome, K::JakartaCathedral, K::ClockTower},
      {0xF4F1E8, 0xE8E3D3, 0xC9C2B5, 0xE0A96D},
      {"National Monument|Nationaldenkmal|Monument national|Monumento Nacional|Monumento "
       "Nacional|모나스 국립기념탑|独立記念塔|民族纪念碑",

@@ -52,7 +52,7 @@ const CityRow kRows[] = {
      0xD9CBB5,
      0xB8C6D3,
      0xE3B98A,
-     {K::ColumnGate, K::TvSphere, K::GlassDome, K::Cathedral},
+     {K::ColumnGate, K::TvSphere, K::GlassDome, K::BerlinCathedral},
      {0xE0CFA6, 0xC9D1DA, 0xB7C7D3, 0x6F9A87},
      {"Brandenburg Gate|Brandenburger Tor|Porte de Brandebourg|Puerta de Brandeburgo|Portão de "
       "Brandemburgo|브란덴부르크 문|ブランデンブルク門|勃兰登堡门",
@@ -142,7 +142,7 @@ const CityRow kRows[] = {
      0xF2D59A,
      0xE8B07C,
      0xC9E3B8,
-     {K::Pagoda, K::TurtleTower, K::Opera, K::TrussBridge},
+     {K::Pagoda, K::TurtleTower, K::HanoiOpera, K::TrussBridge},
      {0x9C5A3C, 0xC9B38E, 0xF2E2B8, 0x7D6A5A},
      {"One Pillar Pagoda|Einsäulenpagode|Pagode au Pilier unique|Pagoda del Pilar Único|Pagode "
       "do Pilar Único|일주사|一柱寺|独柱寺",
@@ -199,7 +199,7 @@ const CityRow kRows[] = {
      0xF2C8A0,
      0xF7E0A8,
      0xB9D9E8,
-     {K::Castle, K::TagusBridge, K::Cathedral, K::IronLift},
+     {K::Castle, K::TagusBridge, K::Jeronimos, K::IronLift},
      {0xE6D8B8, 0xD9472B, 0xE9DCC0, 0x8C7A6A},
      {"Belém Tower|Turm von Belém|Tour de Belém|Torre de Belém|Torre de Belém|벨렝 탑|ベレンの塔|"
       "贝伦塔",

@@ -100,5 +100,12 @@ void paintBuckinghamFountain(cairo_t* cr, const Colour& c, double lw);
 void paintCasaBatllo(cairo_t* cr, const Colour& c, double lw);
 void paintTurtleTower(cairo_t* cr, const Colour& c, double lw);
 void paintWaterTower(cairo_t* cr, const Colour& c, double lw);
+void paintStStephens(cairo_t* cr, const Colour& c, double lw);
+void paintJakartaCathedral(cairo_t* cr, const Colour& c, double lw);
+void paintBerlinCathedral(cairo_t* cr, const Colour& c, double lw);
+void paintJeronimos(cairo_t* cr, const Colour& c, double lw);
+void paintStateOpera(cairo_t* cr, const Colour& c, double lw);
+void paintHanoiOpera(cairo_t* cr, const Colour& c, double lw);
+void paintGibraltarLighthouse(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

@@ -75,6 +75,13 @@ const UnitFn kPainters[] = {
     paintCasaBatllo,
     paintTurtleTower,
     paintWaterTower,
+    paintStStephens,
+    paintJakartaCathedral,
+    paintBerlinCathedral,
+    paintJeronimos,
+    paintStateOpera,
+    paintHanoiOpera,
+    paintGibraltarLighthouse,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),
