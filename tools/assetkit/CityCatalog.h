@@ -84,6 +84,12 @@ enum class LandmarkKind {
     StateOpera,
     HanoiOpera,
     GibraltarLighthouse,
+    AstronomicalClock,
+    Fatahillah,
+    PragueCastle,
+    BelemTower,
+    BuckinghamPalace,
+    WhiteHouse,
     Count
 };
 

@@ -93,7 +93,7 @@ const CityRow kRows[] = {
      0xF2C6A0,
      0xE07A5F,
      0xF4E1B5,
-     {K::StoneBridge, K::ClockTower, K::Castle, K::DancingHouse},
+     {K::StoneBridge, K::AstronomicalClock, K::PragueCastle, K::DancingHouse},
      {0x9C8463, 0x6E5A48, 0xC9B38E, 0xDCC9A8},
      {"Charles Bridge|Karlsbrücke|Pont Charles|Puente de Carlos|Ponte Carlos|카를교|カレル橋|"
       "查理大桥",
@@ -166,7 +166,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xE9A66B,
      0xBFE3C8,
-     {K::Obelisk, K::Dome, K::JakartaCathedral, K::ClockTower},
+     {K::Obelisk, K::Dome, K::JakartaCathedral, K::Fatahillah},
      {0xF4F1E8, 0xE8E3D3, 0xC9C2B5, 0xE0A96D},
      {"National Monument|Nationaldenkmal|Monument national|Monumento Nacional|Monumento "
       "Nacional|모나스 국립기념탑|独立記念塔|民族纪念碑",
@@ -204,7 +204,7 @@ const CityRow kRows[] = {
      0xC9B08A,
      0xB5483E,
      0xD9D2C5,
-     {K::ClockTower, K::BasculeBridge, K::Wheel, K::Palace},
+     {K::ClockTower, K::BasculeBridge, K::Wheel, K::BuckinghamPalace},
      {0xD9B56B, 0x8FA7C4, 0xF2F2F2, 0xE9E1CF},
      {"Big Ben|Big Ben|Big Ben|Big Ben|Big Ben|빅 벤|ビッグ・ベン|大本钟",
       "Tower Bridge|Tower Bridge|Tower Bridge|Puente de la Torre|Ponte da Torre|타워 브리지|"

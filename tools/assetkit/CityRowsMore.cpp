@@ -35,7 +35,7 @@ const CityRow kRows[] = {
      0xE9E4D8,
      0xC9D6E3,
      0xD8C3A0,
-     {K::Dome, K::Obelisk, K::Temple, K::Palace},
+     {K::Dome, K::Obelisk, K::Temple, K::WhiteHouse},
      {0xF2F0EA, 0xEDE8DC, 0xE6E0D2, 0xFFFFFF},
      {"Capitol|Kapitol|Capitole|Capitolio|Capitólio|국회의사당|アメリカ合衆国議会議事堂|国会大厦",
       "Washington Monument|Washington Monument|Monument de Washington|Monumento a "
@@ -199,7 +199,7 @@ const CityRow kRows[] = {
      0xF2C8A0,
      0xF7E0A8,
      0xB9D9E8,
-     {K::Castle, K::TagusBridge, K::Jeronimos, K::IronLift},
+     {K::BelemTower, K::TagusBridge, K::Jeronimos, K::IronLift},
      {0xE6D8B8, 0xD9472B, 0xE9DCC0, 0x8C7A6A},
      {"Belém Tower|Turm von Belém|Tour de Belém|Torre de Belém|Torre de Belém|벨렝 탑|ベレンの塔|"
       "贝伦塔",

@@ -107,5 +107,11 @@ void paintJeronimos(cairo_t* cr, const Colour& c, double lw);
 void paintStateOpera(cairo_t* cr, const Colour& c, double lw);
 void paintHanoiOpera(cairo_t* cr, const Colour& c, double lw);
 void paintGibraltarLighthouse(cairo_t* cr, const Colour& c, double lw);
+void paintAstronomicalClock(cairo_t* cr, const Colour& c, double lw);
+void paintFatahillah(cairo_t* cr, const Colour& c, double lw);
+void paintPragueCastle(cairo_t* cr, const Colour& c, double lw);
+void paintBelemTower(cairo_t* cr, const Colour& c, double lw);
+void paintBuckinghamPalace(cairo_t* cr, const Colour& c, double lw);
+void paintWhiteHouse(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

@@ -82,6 +82,12 @@ const UnitFn kPainters[] = {
     paintStateOpera,
     paintHanoiOpera,
     paintGibraltarLighthouse,
+    paintAstronomicalClock,
+    paintFatahillah,
+    paintPragueCastle,
+    paintBelemTower,
+    paintBuckinghamPalace,
+    paintWhiteHouse,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),
