@@ -90,6 +90,13 @@ enum class LandmarkKind {
     BelemTower,
     BuckinghamPalace,
     WhiteHouse,
+    LondonEye,
+    AinDubai,
+    NavyPierWheel,
+    Istiqlal,
+    StPeters,
+    Monas,
+    DemocracyMonument,
     Count
 };
 

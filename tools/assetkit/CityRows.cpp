@@ -166,7 +166,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xE9A66B,
      0xBFE3C8,
-     {K::Obelisk, K::Dome, K::JakartaCathedral, K::Fatahillah},
+     {K::Monas, K::Istiqlal, K::JakartaCathedral, K::Fatahillah},
      {0xF4F1E8, 0xE8E3D3, 0xC9C2B5, 0xE0A96D},
      {"National Monument|Nationaldenkmal|Monument national|Monumento Nacional|Monumento "
       "Nacional|모나스 국립기념탑|独立記念塔|民族纪念碑",
@@ -204,7 +204,7 @@ const CityRow kRows[] = {
      0xC9B08A,
      0xB5483E,
      0xD9D2C5,
-     {K::ClockTower, K::BasculeBridge, K::Wheel, K::BuckinghamPalace},
+     {K::ClockTower, K::BasculeBridge, K::LondonEye, K::BuckinghamPalace},
      {0xD9B56B, 0x8FA7C4, 0xF2F2F2, 0xE9E1CF},
      {"Big Ben|Big Ben|Big Ben|Big Ben|Big Ben|빅 벤|ビッグ・ベン|大本钟",
       "Tower Bridge|Tower Bridge|Tower Bridge|Puente de la Torre|Ponte da Torre|타워 브리지|"

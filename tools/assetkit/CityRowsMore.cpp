@@ -70,7 +70,7 @@ const CityRow kRows[] = {
      0xE9D3A6,
      0xBFD8E8,
      0xF2C27A,
-     {K::Spire, K::Sail, K::PictureFrame, K::Wheel},
+     {K::Spire, K::Sail, K::PictureFrame, K::AinDubai},
      {0xB8CDE0, 0xF4F4F4, 0xF2B83C, 0xC8D2DA},
      {"Burj Khalifa|Burj Khalifa|Burj Khalifa|Burj Khalifa|Burj Khalifa|부르즈 할리파|"
       "ブルジュ・ハリファ|哈利法塔",
@@ -88,7 +88,7 @@ const CityRow kRows[] = {
      0xF2C98A,
      0xE89A6B,
      0xF7E2A8,
-     {K::Pagoda, K::Prang, K::Obelisk, K::Gate},
+     {K::Pagoda, K::Prang, K::DemocracyMonument, K::Gate},
      {0xF2B83C, 0xE8D8B0, 0xD9C49A, 0xC0392B},
      {"Grand Palace|Großer Palast|Grand Palais|Gran Palacio|Grande Palácio|왕궁|王宮|大皇宫",
       "Wat Arun|Wat Arun|Wat Arun|Wat Arun|Wat Arun|왓 아룬|ワット・アルン|郑王庙",
@@ -105,7 +105,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE0A070,
      0xF4DDB0,
-     {K::Colosseum, K::Trevi, K::Temple, K::Dome},
+     {K::Colosseum, K::Trevi, K::Temple, K::StPeters},
      {0xD9B98C, 0x8FD0E8, 0xCDBFA6, 0xE6DCC8},
      {"Colosseum|Kolosseum|Colisée|Coliseo|Coliseu|콜로세움|コロッセオ|罗马斗兽场",
       "Trevi Fountain|Trevi-Brunnen|Fontaine de Trevi|Fontana de Trevi|Fontana di Trevi|트레비 "
@@ -161,7 +161,7 @@ const CityRow kRows[] = {
      0x9FB0C2,
      0xC9A27E,
      0xD5DCE3,
-     {K::BundledTower, K::Bean, K::Wheel, K::BuckinghamFountain},
+     {K::BundledTower, K::Bean, K::NavyPierWheel, K::BuckinghamFountain},
      {0x4A5668, 0xC0C8D2, 0xE8474C, 0xE0CDA8},
      {"Willis Tower|Willis Tower|Willis Tower|Torre Willis|Willis Tower|윌리스 타워|"
       "ウィリス・タワー|威利斯大厦",

@@ -113,5 +113,12 @@ void paintPragueCastle(cairo_t* cr, const Colour& c, double lw);
 void paintBelemTower(cairo_t* cr, const Colour& c, double lw);
 void paintBuckinghamPalace(cairo_t* cr, const Colour& c, double lw);
 void paintWhiteHouse(cairo_t* cr, const Colour& c, double lw);
+void paintLondonEye(cairo_t* cr, const Colour& c, double lw);
+void paintAinDubai(cairo_t* cr, const Colour& c, double lw);
+void paintNavyPierWheel(cairo_t* cr, const Colour& c, double lw);
+void paintIstiqlal(cairo_t* cr, const Colour& c, double lw);
+void paintStPeters(cairo_t* cr, const Colour& c, double lw);
+void paintMonas(cairo_t* cr, const Colour& c, double lw);
+void paintDemocracyMonument(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

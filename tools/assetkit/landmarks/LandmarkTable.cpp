@@ -88,6 +88,13 @@ const UnitFn kPainters[] = {
     paintBelemTower,
     paintBuckinghamPalace,
     paintWhiteHouse,
+    paintLondonEye,
+    paintAinDubai,
+    paintNavyPierWheel,
+    paintIstiqlal,
+    paintStPeters,
+    paintMonas,
+    paintDemocracyMonument,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),

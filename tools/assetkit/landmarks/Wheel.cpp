@@ -5,6 +5,7 @@
 
 namespace assetkit::landmarks {
 
+// An old steel wheel on lattice legs, its rim hung with boxy red cabins.
 void paintWheel(cairo_t* cr, const Colour& c, double lw) {
     for (int s : {-1, 1}) {
         cairo_move_to(cr, 0, 0.5);
@@ -30,8 +31,12 @@ void paintWheel(cairo_t* cr, const Colour& c, double lw) {
     cairo_stroke(cr);
     for (int i = 0; i < 10; ++i) {
         double a = i * M_PI / 5;
-        cairo_arc(cr, 0.42 * std::cos(a), 0.5 + 0.42 * std::sin(a), 0.045, 0, 2 * M_PI);
-        Paint::outlined(cr, i % 2 == 0 ? pal::yellow : pal::sky, lw * 0.4);
+        // Cabins like little railway carriages hang from the rim.
+        Paint::roundRect(cr, 0.42 * std::cos(a) - 0.055, 0.5 + 0.42 * std::sin(a), 0.11, 0.07,
+                         0.01);
+        Paint::outlined(cr, c, lw * 0.5);
+        Paint::outlinedRect(cr, 0.42 * std::cos(a) - 0.04, 0.5 + 0.42 * std::sin(a) + 0.015, 0.08,
+                            0.025, pal::cream, lw * 0.2);
     }
 }
 
