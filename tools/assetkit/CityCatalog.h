@@ -97,6 +97,15 @@ enum class LandmarkKind {
     StPeters,
     Monas,
     DemocracyMonument,
+    GrandPalace,
+    OnePillarPagoda,
+    Namdaemun,
+    GiantSwing,
+    LincolnMemorial,
+    CanadaPlace,
+    ForbiddenCity,
+    Sugarloaf,
+    Maracana,
     Count
 };
 

@@ -185,7 +185,7 @@ const CityRow kRows[] = {
      0xE6D8C3,
      0xBFD6E8,
      0xF2B8A2,
-     {K::NSeoulTower, K::Hall, K::TaperedTower, K::Gate},
+     {K::NSeoulTower, K::Hall, K::TaperedTower, K::Namdaemun},
      {0xE8EEF3, 0x4F9A78, 0xB9C9D8, 0x8C5A3C},
      {"N Seoul Tower|N Seoul Tower|Tour N de Séoul|Torre N de Seúl|Torre N de Seul|N서울타워|"
       "Nソウルタワー|N首尔塔",

@@ -15,7 +15,7 @@ const CityRow kRows[] = {
      0xA9C4D6,
      0xD6E2EA,
      0x9CC9A8,
-     {K::LionsGateBridge, K::Totem, K::Sail, K::HarbourCentre},
+     {K::LionsGateBridge, K::Totem, K::CanadaPlace, K::HarbourCentre},
      {0x6E8B3D, 0xC0392B, 0xF4F4F4, 0xC9D3DC},
      {"Lions Gate Bridge|Lions Gate Bridge|Pont Lions Gate|Puente Lions Gate|Ponte Lions "
       "Gate|라이언스 게이트 브리지|ライオンズゲート橋|狮门大桥",
@@ -35,7 +35,7 @@ const CityRow kRows[] = {
      0xE9E4D8,
      0xC9D6E3,
      0xD8C3A0,
-     {K::Dome, K::Obelisk, K::Temple, K::WhiteHouse},
+     {K::Dome, K::Obelisk, K::LincolnMemorial, K::WhiteHouse},
      {0xF2F0EA, 0xEDE8DC, 0xE6E0D2, 0xFFFFFF},
      {"Capitol|Kapitol|Capitole|Capitolio|Capitólio|국회의사당|アメリカ合衆国議会議事堂|国会大厦",
       "Washington Monument|Washington Monument|Monument de Washington|Monumento a "
@@ -88,7 +88,7 @@ const CityRow kRows[] = {
      0xF2C98A,
      0xE89A6B,
      0xF7E2A8,
-     {K::Pagoda, K::Prang, K::DemocracyMonument, K::Gate},
+     {K::GrandPalace, K::Prang, K::DemocracyMonument, K::GiantSwing},
      {0xF2B83C, 0xE8D8B0, 0xD9C49A, 0xC0392B},
      {"Grand Palace|Großer Palast|Grand Palais|Gran Palacio|Grande Palácio|왕궁|王宮|大皇宫",
       "Wat Arun|Wat Arun|Wat Arun|Wat Arun|Wat Arun|왓 아룬|ワット・アルン|郑王庙",
@@ -123,7 +123,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xF7B267,
      0xBFE6C8,
-     {K::Redeemer, K::Mountain, K::Stadium, K::Fort},
+     {K::Redeemer, K::Sugarloaf, K::Maracana, K::Fort},
      {0xE9E6DC, 0x5E8C4A, 0xC9D3DC, 0xF4F4F4},
      {"Christ the Redeemer|Cristo Redentor|Christ Rédempteur|Cristo Redentor|Cristo "
       "Redentor|구세주 그리스도상|コルコバードのキリスト像|救世基督像",
@@ -142,7 +142,7 @@ const CityRow kRows[] = {
      0xF2D59A,
      0xE8B07C,
      0xC9E3B8,
-     {K::Pagoda, K::TurtleTower, K::HanoiOpera, K::TrussBridge},
+     {K::OnePillarPagoda, K::TurtleTower, K::HanoiOpera, K::TrussBridge},
      {0x9C5A3C, 0xC9B38E, 0xF2E2B8, 0x7D6A5A},
      {"One Pillar Pagoda|Einsäulenpagode|Pagode au Pilier unique|Pagoda del Pilar Único|Pagode "
       "do Pilar Único|일주사|一柱寺|独柱寺",
@@ -219,7 +219,7 @@ const CityRow kRows[] = {
      0xE8C08A,
      0xD9886A,
      0xF2DDB0,
-     {K::Wall, K::RoundHall, K::Hall, K::Stadium},
+     {K::Wall, K::RoundHall, K::ForbiddenCity, K::Stadium},
      {0xB9A07A, 0x3F7FBF, 0xD9472B, 0xB0B8C2},
      {"Great Wall|Chinesische Mauer|Grande Muraille|Gran Muralla|Grande Muralha|만리장성|"
       "万里の長城|长城",

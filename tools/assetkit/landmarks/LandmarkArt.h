@@ -120,5 +120,14 @@ void paintIstiqlal(cairo_t* cr, const Colour& c, double lw);
 void paintStPeters(cairo_t* cr, const Colour& c, double lw);
 void paintMonas(cairo_t* cr, const Colour& c, double lw);
 void paintDemocracyMonument(cairo_t* cr, const Colour& c, double lw);
+void paintGrandPalace(cairo_t* cr, const Colour& c, double lw);
+void paintOnePillarPagoda(cairo_t* cr, const Colour& c, double lw);
+void paintNamdaemun(cairo_t* cr, const Colour& c, double lw);
+void paintGiantSwing(cairo_t* cr, const Colour& c, double lw);
+void paintLincolnMemorial(cairo_t* cr, const Colour& c, double lw);
+void paintCanadaPlace(cairo_t* cr, const Colour& c, double lw);
+void paintForbiddenCity(cairo_t* cr, const Colour& c, double lw);
+void paintSugarloaf(cairo_t* cr, const Colour& c, double lw);
+void paintMaracana(cairo_t* cr, const Colour& c, double lw);
 
 }  // namespace assetkit::landmarks

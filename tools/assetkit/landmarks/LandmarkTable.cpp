@@ -95,6 +95,15 @@ const UnitFn kPainters[] = {
     paintStPeters,
     paintMonas,
     paintDemocracyMonument,
+    paintGrandPalace,
+    paintOnePillarPagoda,
+    paintNamdaemun,
+    paintGiantSwing,
+    paintLincolnMemorial,
+    paintCanadaPlace,
+    paintForbiddenCity,
+    paintSugarloaf,
+    paintMaracana,
 };
 
 static_assert(std::size(kPainters) == static_cast<size_t>(LandmarkKind::Count),
