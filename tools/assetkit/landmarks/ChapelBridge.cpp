@@ -8,9 +8,7 @@ namespace assetkit::landmarks {
 // A wooden footbridge under a long roof, crossing the water at a slant, with its stone
 // water tower.
 void paintChapelBridge(cairo_t* cr, const Colour& c, double lw) {
-    Paint::vgrad(cr, 0.7, 1.0, pal::sky, pal::blue);
-    cairo_rectangle(cr, -0.5, 0.7, 1.0, 0.3);
-    cairo_fill(cr);
+    water(cr, 0.7);
     Colour wood = c.mix(pal::wood, 0.6);
     const double deck[] = {-0.5, 0.62, 0.5, 0.52, 0.5, 0.6, -0.5, 0.7};
     Paint::polygon(cr, deck, 4);

@@ -7,9 +7,7 @@ namespace assetkit::landmarks {
 
 // Stone arches on piers, statues along the parapet and a gate tower at one end.
 void paintCharlesBridge(cairo_t* cr, const Colour& c, double lw) {
-    Paint::vgrad(cr, 0.78, 1.0, pal::sky, pal::blue);
-    cairo_rectangle(cr, -0.5, 0.78, 1.0, 0.22);
-    cairo_fill(cr);
+    water(cr, 0.78);
     cairo_move_to(cr, -0.5, 0.56);
     cairo_line_to(cr, 0.5, 0.56);
     cairo_line_to(cr, 0.5, 1.0);

@@ -9,9 +9,7 @@ namespace assetkit::landmarks {
 // A low white fortress on the rocky point at the end of the beach, its roof carrying armoured
 // gun domes, the flag flying between them.
 void paintCopacabanaFort(cairo_t* cr, const Colour& c, double lw) {
-    Paint::vgrad(cr, 0.8, 1.0, pal::sky, pal::blue);
-    cairo_rectangle(cr, -0.5, 0.8, 1.0, 0.2);
-    cairo_fill(cr);
+    water(cr, 0.8);
     const double rock[] = {-0.5, 1.0, -0.5, 0.7, -0.2, 0.62, 0.3, 0.64, 0.5, 0.78, 0.5, 1.0};
     Paint::polygon(cr, rock, 6);
     Paint::outlined(cr, pal::grey.darker(0.1), lw);

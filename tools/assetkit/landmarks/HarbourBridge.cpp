@@ -7,9 +7,7 @@ namespace assetkit::landmarks {
 
 // A steel arch springing from stone pylons, the deck hung beneath its crown.
 void paintHarbourBridge(cairo_t* cr, const Colour& c, double lw) {
-    Paint::vgrad(cr, 0.72, 1.0, pal::sky, pal::blue);
-    cairo_rectangle(cr, -0.5, 0.72, 1.0, 0.28);
-    cairo_fill(cr);
+    water(cr, 0.72);
     cairo_move_to(cr, -0.4, 0.7);
     cairo_curve_to(cr, -0.3, 0.05, 0.3, 0.05, 0.4, 0.7);
     cairo_line_to(cr, 0.34, 0.7);

@@ -15,12 +15,7 @@ void paintRiesenrad(cairo_t* cr, const Colour& c, double lw) {
         cairo_stroke(cr);
     }
     cairo_arc(cr, 0, 0.5, 0.42, 0, 2 * M_PI);
-    pal::outline.set(cr);
-    cairo_set_line_width(cr, lw * 1.4);
-    cairo_stroke_preserve(cr);
-    c.set(cr);
-    cairo_set_line_width(cr, lw * 0.7);
-    cairo_stroke(cr);
+    beam(cr, c, lw * 1.4);
     for (int i = 0; i < 10; ++i) {
         double a = i * M_PI / 5;
         cairo_move_to(cr, 0, 0.5);

@@ -7,9 +7,7 @@ namespace assetkit::landmarks {
 
 // Two gothic towers joined high up by walkways, the road between them raised.
 void paintTowerBridge(cairo_t* cr, const Colour& c, double lw) {
-    Paint::vgrad(cr, 0.75, 1.0, pal::sky, pal::blue);
-    cairo_rectangle(cr, -0.5, 0.75, 1.0, 0.25);
-    cairo_fill(cr);
+    water(cr, 0.75);
     Paint::outlinedRect(cr, -0.22, 0.2, 0.44, 0.05, pal::sky.darker(0.3), lw);
     Paint::outlinedRect(cr, -0.22, 0.28, 0.44, 0.04, pal::sky.darker(0.3), lw);
     for (int s : {-1, 1}) {
