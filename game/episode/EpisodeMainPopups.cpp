@@ -1,6 +1,10 @@
 // The popups of other screens that the episode scene opens. Each returns null until its
 // screen exists; the scene then skips the step or the action that would show it.
 
+#include "account/ChangeNickName.h"
+#include "account/ChangeProfile.h"
+#include "account/RatePopup.h"
+#include "account/SettingPopup.h"
 #include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
 #include "episode/OfferPanel.h"
@@ -14,6 +18,7 @@
 #include "travel/CityMap.h"
 #include "travel/LandMarkReward.h"
 #include "travel/PassPort.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/BasePopup.h"
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string& descriptor) {
@@ -33,11 +38,11 @@ engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeNickName() {
-    return nullptr;
+    return ChangeNickName::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeProfile() {
-    return nullptr;
+    return ChangeProfile::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int episode) {
@@ -49,7 +54,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int episode) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
-    return nullptr;
+    return RatePopup::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) {
@@ -65,7 +70,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int episode) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
-    return nullptr;
+    return SettingPopup::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
@@ -84,6 +89,6 @@ engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
     return OfferPanel::create();
 }
 
-engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {
-    return nullptr;
+engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>& steps, int stage) {
+    return GameTutorial::create(steps, stage);
 }

@@ -83,6 +83,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(cl.frameLog)) {
                 return std::nullopt;
             }
+        } else if (a == "--startup-log") {
+            if (!value(cl.startupLog)) {
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(cl.scriptFile)) {
                 return std::nullopt;
@@ -163,5 +167,7 @@ const char* CommandLine::usage() {
            "  --screenshot FILE      with --demo: write a PNG of frame 30 and exit\n"
            "  --frame-log FILE       write each frame's CPU microseconds and draw calls\n"
            "                         (with --demo: after --frames N frames, then exit)\n"
+           "  --startup-log FILE     write when the first frame and the login scene were\n"
+           "                         shown and when quitting began (monotonic clock, us)\n"
            "  --help                 this text\n";
 }

@@ -14,6 +14,8 @@ struct CommandLine {
     int height = 640;
     std::string scriptFile;
     std::string frameLog;
+    // Where the start-up and quit milestones go (empty: not kept).
+    std::string startupLog;
     std::string dataDir;
     std::string serverUrl;
     std::string contentUrl;
