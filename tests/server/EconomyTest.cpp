@@ -211,7 +211,7 @@ TEST(EconomyTest, TheClockShiftMovesTheStampCardOnAcrossDayBoundaries) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.shift);
         ServerHarness moved([&](server::ServerConfig& config) {
-            config.databasePath = today.databasePath().string();
+            config.databasePath = today.databasePath();
             config.clockShiftSeconds = k.shift;
         });
         TestClient c = moved.player("device-shift");
