@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "account/ChangeNickName.h"
+#include "account/ChangeProfile.h"
 #include "app/GameManager.h"
 #include "bridge/HostBridge.h"
 #include "data/UserEpisode.h"
@@ -75,11 +77,11 @@ engine::RefPtr<PassPort> PassPort::create(int episode, bool withTutorial) {
 }
 
 engine::RefPtr<BasePopup> PassPort::makeChangeProfile() {
-    return nullptr;
+    return ChangeProfile::create();
 }
 
 engine::RefPtr<BasePopup> PassPort::makeChangeNickName() {
-    return nullptr;
+    return ChangeNickName::create();
 }
 
 engine::RefPtr<engine::Node> PassPort::makeTutorial(int episode) {
