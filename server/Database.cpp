@@ -36,6 +36,14 @@ void Database::begin(Connection::Begin mode) {
     _connection->begin(mode);
 }
 
+void Database::commit() {
+    _connection->commit();
+}
+
+void Database::rollback() {
+    _connection->rollback();
+}
+
 void Database::setFullSync(bool fullSync) {
     _connection->setFullSync(fullSync);
     _fullSync = fullSync;

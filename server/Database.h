@@ -35,6 +35,8 @@ class Database {
     // A schema step, written in SQLite's types.
     void execSchema(const char* ddl);
     void begin(Connection::Begin mode);
+    void commit();
+    void rollback();
     // For the commits from now on; set outside a transaction.
     void setFullSync(bool fullSync);
     bool fullSync() const { return _fullSync; }

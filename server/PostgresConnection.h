@@ -23,6 +23,8 @@ class PostgresConnection : public Connection {
     void execSchema(const char* ddl) override;
     std::unique_ptr<PreparedQuery> prepare(const std::string& sql) override;
     void begin(Begin mode) override;
+    void commit() override;
+    void rollback() override;
     // Durability is the server's own setting (synchronous_commit); nothing to raise here.
     void setFullSync(bool) override {}
     // A commit has reached the server's disk when it returns (synchronous_commit on).

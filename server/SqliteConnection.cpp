@@ -1,7 +1,6 @@
 #include "server/SqliteConnection.h"
 
 #include "server/DatabaseError.h"
-#include "server/WalSync.h"
 
 namespace server {
 
@@ -90,9 +89,13 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     exec("PRAGMA journal_mode=WAL");
     exec("PRAGMA foreign_keys=ON");
+    if (path != ":memory:" && !path.empty()) {
+        _file = &SqliteFile::of(path);
+    }
 }
 
 SqliteConnection::~SqliteConnection() {
+    endWrite();
     sqlite3_close_v2(_db);
 }
 
@@ -113,7 +116,40 @@ std::unique_ptr<PreparedQuery> SqliteConnection::prepare(const std::string& sql)
 }
 
 void SqliteConnection::begin(Begin mode) {
-    exec(mode == Begin::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (mode == Begin::Read) {
+        exec("BEGIN");
+        return;
+    }
+    if (_file != nullptr) {
+        _file->lockWriter();
+        _writing = true;
+    }
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (const DatabaseError&) {
+        endWrite();
+        throw;
+    }
+}
+
+void SqliteConnection::commit() {
+    // A failed commit leaves the transaction open for the rollback that follows.
+    exec("COMMIT");
+    endWrite();
+}
+
+void SqliteConnection::rollback() {
+    if (sqlite3_get_autocommit(_db) == 0) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    endWrite();
+}
+
+void SqliteConnection::endWrite() {
+    if (_writing) {
+        _writing = false;
+        _file->unlockWriter();
+    }
 }
 
 void SqliteConnection::setFullSync(bool fullSync) {
@@ -122,8 +158,8 @@ void SqliteConnection::setFullSync(bool fullSync) {
 
 void SqliteConnection::makeDurable() {
     // A private in-memory database has nothing on the disk to keep.
-    if (_path != ":memory:" && !_path.empty()) {
-        WalSync::of(_path).sync();
+    if (_file != nullptr) {
+        _file->syncLog();
     }
 }
 
