@@ -38,6 +38,9 @@ void Database::begin(Connection::Begin mode) {
 
 void Database::commit() {
     _connection->commit();
+    if (_fullSync) {
+        _connection->makeDurable();
+    }
 }
 
 void Database::rollback() {
@@ -45,12 +48,11 @@ void Database::rollback() {
 }
 
 void Database::setFullSync(bool fullSync) {
-    _connection->setFullSync(fullSync);
     _fullSync = fullSync;
 }
 
 void Database::makeDurable() {
-    if (!_fullSync) {
+    if (!_fullSync) {  // else each commit is already
         _connection->makeDurable();
     }
 }

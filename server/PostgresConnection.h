@@ -25,8 +25,6 @@ class PostgresConnection : public Connection {
     void begin(Begin mode) override;
     void commit() override;
     void rollback() override;
-    // Durability is the server's own setting (synchronous_commit); nothing to raise here.
-    void setFullSync(bool) override {}
     // A commit has reached the server's disk when it returns (synchronous_commit on).
     void makeDurable() override {}
     std::int64_t lastInsertId() override;

@@ -73,6 +73,9 @@ class SqliteQuery : public PreparedQuery {
     sqlite3_stmt* _stmt = nullptr;
 };
 
+// SQLite's own default length of the log between checkpoints.
+constexpr int kCheckpointPages = 1000;
+
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
@@ -88,10 +91,21 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     sqlite3_db_config(_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     exec("PRAGMA journal_mode=WAL");
+    // A crash of the process loses nothing at NORMAL; a commit that must survive power loss
+    // syncs the log after it (makeDurable), together with the others that wait.
+    exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
     if (path != ":memory:" && !path.empty()) {
         _file = &SqliteFile::of(path);
+        // Replaces SQLite's own checkpoints, which the committing writer runs while it still
+        // holds the write lock.
+        sqlite3_wal_hook(_db, &SqliteConnection::onLogWritten, this);
     }
+}
+
+int SqliteConnection::onLogWritten(void* self, sqlite3*, const char*, int pages) {
+    static_cast<SqliteConnection*>(self)->_logPages = pages;
+    return SQLITE_OK;
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -136,6 +150,10 @@ void SqliteConnection::commit() {
     // A failed commit leaves the transaction open for the rollback that follows.
     exec("COMMIT");
     endWrite();
+    if (_file != nullptr && _logPages >= kCheckpointPages) {
+        _logPages = 0;
+        _file->checkpoint(_db);
+    }
 }
 
 void SqliteConnection::rollback() {
@@ -150,10 +168,6 @@ void SqliteConnection::endWrite() {
         _writing = false;
         _file->unlockWriter();
     }
-}
-
-void SqliteConnection::setFullSync(bool fullSync) {
-    exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
 }
 
 void SqliteConnection::makeDurable() {

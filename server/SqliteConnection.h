@@ -24,7 +24,6 @@ class SqliteConnection : public Connection {
     void begin(Begin mode) override;
     void commit() override;
     void rollback() override;
-    void setFullSync(bool fullSync) override;
     void makeDurable() override;
     std::int64_t lastInsertId() override;
     int userVersion() override;
@@ -35,12 +34,14 @@ class SqliteConnection : public Connection {
 
   private:
     void endWrite();
+    static int onLogWritten(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* _db = nullptr;
     std::string _path;
     // Shared with the process's other connections to the file; none for ":memory:".
     SqliteFile* _file = nullptr;
     bool _writing = false;
+    int _logPages = 0;  // the log's length after this connection's last commit
 };
 
 }  // namespace server

@@ -23,6 +23,14 @@ SqliteFile& SqliteFile::of(const std::string& databasePath) {
     return *one;
 }
 
+void SqliteFile::checkpoint(sqlite3* db) {
+    std::unique_lock<std::mutex> lock(_checkpointing, std::try_to_lock);
+    if (lock.owns_lock()) {
+        // Passive: it waits for no one; what it cannot copy yet, the next one does.
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
 void SqliteFile::syncLog() {
     std::unique_lock<std::mutex> lock(_mutex);
     const std::uint64_t ticket = ++_requested;
