@@ -113,7 +113,8 @@ class CommandDispatcher::Lease {
     Worker* _worker = nullptr;
 };
 
-CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config.clock) {
+CommandDispatcher::CommandDispatcher(const ServerConfig& config)
+    : _clock(config.clock, config.clockShiftSeconds) {
     std::optional<protocol::ReceiptVerifier> verifier;
     if (!config.storeVerifyKeyPem.empty()) {
         verifier = protocol::ReceiptVerifier::fromPem(config.storeVerifyKeyPem);

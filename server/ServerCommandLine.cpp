@@ -56,6 +56,8 @@ std::string ServerCommandLine::usage() {
            "  --admin-gift GIFT      useridx:category:amount:title:description (0 = everyone)\n"
            "  --start-stages N[:S]   new players start with the first city's stages 1..N\n"
            "                         cleared with S stars (1..3, default 3)\n"
+           "  --clock-shift SECONDS  move the server's clock on (or back, below 0) by this\n"
+           "                         much, e.g. 86400 for tomorrow\n"
            "  --help                 this text\n";
 }
 
@@ -73,6 +75,14 @@ std::optional<std::string> ServerCommandLine::readKeyFile(const std::string& pat
         return std::nullopt;
     }
     return line;
+}
+
+std::optional<std::int64_t> ServerCommandLine::parseClockShift(const std::string& text) {
+    const std::optional<std::int64_t> shift = CommandContext::parseNumber(text);
+    if (!shift || *shift < -Clock::MAX_SHIFT_SECONDS || *shift > Clock::MAX_SHIFT_SECONDS) {
+        return std::nullopt;
+    }
+    return shift;
 }
 
 std::optional<GiftStore::AdminGift> ServerCommandLine::parseGift(const std::string& giftText) {
@@ -187,6 +197,13 @@ ServerCommandLine::Result ServerCommandLine::parse(const std::vector<std::string
                 return r;
             }
             r.gifts.push_back(*gift);
+        } else if (flag == "--clock-shift") {
+            const std::optional<std::int64_t> shift = parseClockShift(value);
+            if (!shift) {
+                r.error = "--clock-shift needs a number of seconds within ten years";
+                return r;
+            }
+            r.config.clockShiftSeconds = *shift;
         } else if (flag == "--start-stages") {
             const std::optional<StartProgress> start = StartProgress::parse(value);
             if (!start) {

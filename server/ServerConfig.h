@@ -49,6 +49,9 @@ struct ServerConfig {
     // Seeds the generated opponents; 0 seeds from the system.
     std::uint64_t seed = 0;
     Clock::Source clock;
+    // Seconds the clock is moved on (back when negative) from its source: tomorrow's daily
+    // stamp or next week's tournament without waiting.
+    std::int64_t clockShiftSeconds = 0;
     // What every new player starts with; nothing by default.
     StartProgress startProgress;
 };
