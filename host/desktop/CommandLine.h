@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct CommandLine {
     // crash mode (empty: the settings' value).
     float storeDelay = -1.f;
     std::string storeCrash;
+    // Seconds the built-in server's clock is moved on (back when negative).
+    std::int64_t serverClockShift = 0;
     bool help = false;
     // Flags this parser does not own (other modes of the program), in order.
     std::vector<std::string> extra;

@@ -113,6 +113,7 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     if (_cl.fixedDeltaTime > 0.f) {
         config.clock = _gameClock.source();
     }
+    config.clockShiftSeconds = _cl.serverClockShift;
     _server = std::make_unique<server::GameServer>(config);
     // A failure to open the database ends the program from the main thread, as one to
     // listen does here.
