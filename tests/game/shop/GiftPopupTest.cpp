@@ -152,6 +152,15 @@ TEST_F(GiftPopupTest, AGiftAnswerWithoutAGiftObjectClosesThePopup) {
         EXPECT_EQ(gift->isClosing(), !c.shown);
         EXPECT_EQ(gift->getReceiveButton() != nullptr, c.shown);
     }
+    // The welcome-back gift has its own title and text whatever the answer holds.
+    engine::RefPtr<ItemGift> welcome = ItemGift::create(POPUP_WELCOME_BACK, "");
+    rapidjson::Document back = json(
+        R"({"packet_status":0,"gift":{"title":"x","category":4,"subcategory":0,"amount":50}})");
+    welcome->createAdminGift(true, back);
+    EXPECT_EQ(textOf(welcome->getTitle()), "Welcome Back");
+    EXPECT_EQ(textOf(welcome->getMessage()), "A gift for you.");
+    EXPECT_TRUE(endsWith(pictureOf(welcome->getContentByTag(ItemGift::TAG_CHARACTER)),
+                         "images/common/character/happy.png"));
     // A kind the popup does not know closes it on entering, asking nothing.
     engine::RefPtr<ItemGift> unknown = ItemGift::create(POPUP_EXIT, "1");
     show(unknown);
