@@ -89,7 +89,8 @@ TEST(GiftScriptTest, TheStampIsGivenOncePerServerDay) {
     const std::int64_t now = std::time(nullptr);
     const std::int64_t toNoon = now - now % kDay + kDay / 2 - now;
     const auto shifted = [&](std::int64_t days) {
-        return std::vector<std::string>{"--server-clock-shift", std::to_string(toNoon + days * kDay)};
+        return std::vector<std::string>{"--server-clock-shift",
+                                        std::to_string(toNoon + days * kDay)};
     };
     {
         SteeredRun first(dir, shifted(0));

@@ -57,7 +57,8 @@ class GiftPopupTest : public GiftTest {
         return sprite && sprite->getTexture() ? sprite->getTexture()->getSourceFile() : "";
     }
     static bool endsWith(const std::string& text, const std::string& end) {
-        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
 };
 
@@ -134,8 +135,9 @@ TEST_F(GiftPopupTest, AGiftAnswerWithoutAGiftObjectClosesThePopup) {
         const char* answer;
         bool shown;
     } cases[] = {
-        {true, R"({"packet_status":0,"gift":{"title":"Hi","description":"popup_msg_gift",)"
-               R"("type":1,"category":4,"subcategory":0,"amount":5}})",
+        {true,
+         R"({"packet_status":0,"gift":{"title":"Hi","description":"popup_msg_gift",)"
+         R"("type":1,"category":4,"subcategory":0,"amount":5}})",
          true},
         {true, R"({"packet_status":0})", false},
         {true, R"({"packet_status":0,"gift":"popup_msg_gift"})", false},
@@ -221,7 +223,7 @@ TEST(FreeGiftAmountTest, TheFreeGemsShrinkAsThePlayersGemsGrow) {
     const struct {
         int stage, coin, low, high;
     } cases[] = {
-        {1, 0, 8, 13},  {1, 29, 8, 13},   {1, 30, 6, 11},  {1, 299, 6, 11},
+        {1, 0, 8, 13},   {1, 29, 8, 13},   {1, 30, 6, 11}, {1, 299, 6, 11},
         {1, 300, 5, 10}, {9, 5000, 5, 10}, {4, 0, 15, 15}, {4, 300, 15, 15},
     };
     for (const auto& c : cases) {
