@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/EventNames.h"
 #include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/LayerColor.h"
 #include "game/shop/GiftFixture.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
@@ -297,6 +300,39 @@ TEST_F(GiftPopupTest, TheFreeGemsArePaidOnlyForAWatchedVideo) {
     wait(0.3f);
     EXPECT_TRUE(declined->isClosing());
     EXPECT_TRUE(hostCalls.empty());
+}
+
+// Drawn on the CPU and compared with stored pictures, on the fixture's own scene and before
+// any session, so only the answers handed in fill them. GG_UPDATE_SCREENSHOTS=1 stores the
+// current pictures as the new references.
+using GiftScreenshotTest = GiftTest;
+
+TEST_F(GiftScreenshotTest, TheUnlockTheFreeGemsAndTheGiftMatchTheirStoredPictures) {
+    const std::filesystem::path references =
+        std::filesystem::path(__FILE__).parent_path() / "reference";
+    scene->addChild(engine::LayerColor::create({90, 140, 190, 255}), -1);
+    engine::RefPtr<ItemUnlock> unlock = ItemUnlock::create();
+    show(unlock);
+    expectScreenshot(references, "item_unlock");
+    unlock->onClose();
+    wait(0.5f);
+
+    engine::RefPtr<FreeGift> free = FreeGift::create();
+    free->setAmount(10);
+    show(free);
+    expectScreenshot(references, "free_gift");
+    free->onClose();
+    wait(0.5f);
+
+    // Last: it alone asks the server when it enters.
+    engine::RefPtr<ItemGift> gift = ItemGift::create(POPUP_ADMIN_GIFT, "1");
+    show(gift);
+    rapidjson::Document answer =
+        json(R"({"packet_status":0,"gift":{"title":"Thank you!","description":"popup_msg_gift",)"
+             R"("type":1,"category":5,"subcategory":0,"amount":2}})");
+    gift->createAdminGift(true, answer);
+    wait(0.2f);
+    expectScreenshot(references, "item_gift");
 }
 
 }  // namespace
