@@ -112,6 +112,8 @@ void FreeGift::setAmount(int gems) {
 }
 
 void FreeGift::onWatchAdHandler() {
+    // Once the video is asked for, the popup stays until the exchange ends.
+    setClosableByBackKey(false);
     GameManager::getInstance()->showProgress(false);
     engine::RefPtr<FreeGift> self(this);
     NetworkHandler::getInstance()->sendRequest(ServerCommand::postAdPlay(
