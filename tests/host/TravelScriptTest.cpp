@@ -39,6 +39,11 @@ std::string travelScript(const TempFolder& dir) {
            "wait 0.6\n"
            "tap 822 496\n"
            "wait 1\n"
+           // A player whose hint is still locked is offered an avatar; this one keeps its own.
+           "wait-until text Pick your avatar. 30\n"
+           "wait 0.6\n"
+           "key back\n"
+           "wait 1\n"
            // The plane at the open airport.
            "tap 825 135\n"
            "wait-until text Ticket 90\n"
@@ -53,7 +58,11 @@ std::string travelScript(const TempFolder& dir) {
            out("departure.json") +
            "\n"
            "tap-text Oh yeah!\n"
-           // The flight lands in city 2, whose pictures are not on the device yet.
+           // The flight lands in city 2, whose pictures are not on the device yet; the
+           // avatar offer comes first again.
+           "wait-until text Pick your avatar. 90\n"
+           "wait 0.6\n"
+           "key back\n"
            "wait-until text Download the pictures of this city to play. 90\n"
            "wait 0.6\n"
            "tap 568 171\n"

@@ -85,6 +85,28 @@ TEST_F(ProfilePopupTest, AnAcceptedNicknameIsTheServersCleanedOne) {
     EXPECT_EQ(serverName(), "Nova");
 }
 
+TEST_F(ProfilePopupTest, AFailedSendStoresNothingAndAnotherApplySendsAgain) {
+    server::FaultPlan faults;
+    faults.httpError = 1.0;
+    faults.commands = {"postNickName"};
+    startServer(faults);
+    connect();
+    const std::string before = UserInfo::getInstance()->getUserName();
+    ChangeNickName* popup = show(ChangeNickName::create());
+    apply(popup, "Nova");
+    EXPECT_FALSE(popup->isClosing());
+    EXPECT_EQ(storedNickname(), "");
+    EXPECT_EQ(UserInfo::getInstance()->getUserName(), before);
+    const std::size_t failed = server->faultsInjected();
+    EXPECT_GE(failed, 1u);
+    // The queue does not retry a name: the player's next apply does (past the prompt
+    // about the lost connection that may have opened over the popup).
+    popup->onApplyHandler();
+    EXPECT_TRUE(popup->isWaiting());
+    ASSERT_TRUE(runUntil([&] { return !popup->isWaiting(); }));
+    EXPECT_GT(server->faultsInjected(), failed);
+}
+
 TEST_F(ProfilePopupTest, TheNicknameInputTakesTwentyCharacters) {
     ChangeNickName* popup = show(ChangeNickName::create());
     engine::EditBox* input = popup->getInput();
