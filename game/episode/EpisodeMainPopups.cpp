@@ -10,19 +10,23 @@
 #include "episode/OfferPanel.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/DailyStamp.h"
+#include "shop/ItemGift.h"
+#include "shop/ItemUnlock.h"
 #include "shop/LifeBuyPopup.h"
 #include "travel/AllLandMark.h"
 #include "travel/CityMap.h"
 #include "travel/LandMarkReward.h"
 #include "travel/PassPort.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/BasePopup.h"
 
-engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string& descriptor) {
+    return ItemGift::create(POPUP_ADMIN_GIFT, descriptor);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeDailyStamp() {
-    return nullptr;
+    return DailyStamp::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
@@ -30,7 +34,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
-    return nullptr;
+    return ItemUnlock::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeNickName() {
@@ -85,6 +89,6 @@ engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
     return OfferPanel::create();
 }
 
-engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {
-    return nullptr;
+engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>& steps, int stage) {
+    return GameTutorial::create(steps, stage);
 }

@@ -16,6 +16,7 @@
 #include "text/StringUtil.h"
 #include "travel/LandMarkReward.h"
 #include "travel/TravelText.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
@@ -83,8 +84,8 @@ engine::RefPtr<BasePopup> PassPort::makeChangeNickName() {
     return ChangeNickName::create();
 }
 
-engine::RefPtr<engine::Node> PassPort::makeTutorial(int) {
-    return nullptr;
+engine::RefPtr<engine::Node> PassPort::makeTutorial(int episode) {
+    return GameTutorial::create({8}, episode);
 }
 
 PassPort::StampDate PassPort::stampDate(const std::string& date) {
