@@ -48,7 +48,7 @@ class ProfilePopupTest : public SettingsTest {
 };
 
 TEST_F(ProfilePopupTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
-    connect();
+    connectPlayer();
     const std::string before = UserInfo::getInstance()->getUserName();
     ChangeNickName* popup = show(ChangeNickName::create());
     EXPECT_EQ(popup->getInput()->getText(), before);
@@ -75,7 +75,7 @@ TEST_F(ProfilePopupTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
 }
 
 TEST_F(ProfilePopupTest, AnAcceptedNicknameIsTheServersCleanedOne) {
-    connect();
+    connectPlayer();
     ChangeNickName* popup = show(ChangeNickName::create());
     apply(popup, "  Nova \t");
     EXPECT_TRUE(popup->isClosing());
@@ -90,7 +90,7 @@ TEST_F(ProfilePopupTest, AFailedSendStoresNothingAndAnotherApplySendsAgain) {
     faults.httpError = 1.0;
     faults.commands = {"postNickName"};
     startServer(faults);
-    connect();
+    connectPlayer();
     const std::string before = UserInfo::getInstance()->getUserName();
     ChangeNickName* popup = show(ChangeNickName::create());
     apply(popup, "Nova");
@@ -146,7 +146,7 @@ TEST_F(ProfilePopupTest, TheAvatarChoicesAndTheirTypes) {
 }
 
 TEST_F(ProfilePopupTest, TheChosenAvatarIsTheOneTheServerKeeps) {
-    connect();
+    connectPlayer();
     ChangeProfile* popup = show(ChangeProfile::create());
     ButtonGroup* group = popup->getGroup();
     ASSERT_NE(group, nullptr);
