@@ -109,7 +109,8 @@ std::string serverName(const TempFolder& dir) {
 }
 
 // From the map, the settings popup opened with its option button; its dump.
-rapidjson::Document openSettings(SteeredRun& run, const rapidjson::Document& map) {
+rapidjson::Document openSettings(SteeredRun& run, const rapidjson::Document& shown) {
+    const rapidjson::Document map = stageplay::passMapGuide(run, shown);
     const rapidjson::Value* scene = findOne(map["scene"], "EpisodeMain");
     EXPECT_NE(scene, nullptr);
     if (!scene ||
@@ -229,7 +230,7 @@ TEST_F(SettingsScriptTest, KoreanChosenInTheLanguagePopupRedrawsTheMapAndThePopu
 TEST_F(SettingsScriptTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
     SteeredRun run(dir);
     ASSERT_TRUE(run.started());
-    const rapidjson::Document map = stageplay::reachMap(run, 90);
+    const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
     const rapidjson::Value* scene = findOne(map["scene"], "EpisodeMain");
     ASSERT_NE(scene, nullptr);
