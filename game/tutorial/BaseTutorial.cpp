@@ -115,7 +115,6 @@ void BaseTutorial::onEnter() {
     if (listener) {
         return;
     }
-    popupsUnder = GameManager::getInstance()->getPopupTags();
     scheduleUpdate();
     listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -128,6 +127,11 @@ void BaseTutorial::onEnter() {
 
 bool BaseTutorial::isSteppedAside() {
     const std::vector<int>& open = GameManager::getInstance()->getPopupTags();
+    if (!popupsTaken) {
+        // Taken on the first frame: the popup an overlay is made for (the passport) is shown
+        // right after the overlay.
+        return false;
+    }
     // A popup under the overlay that has closed gives its tag back for reuse.
     std::erase_if(popupsUnder, [&open](int tag) {
         return std::find(open.begin(), open.end(), tag) == open.end();
@@ -138,6 +142,10 @@ bool BaseTutorial::isSteppedAside() {
 }
 
 void BaseTutorial::update(float) {
+    if (!popupsTaken) {
+        popupsTaken = true;
+        popupsUnder = GameManager::getInstance()->getPopupTags();
+    }
     setVisible(!isSteppedAside());
 }
 

@@ -107,4 +107,5 @@ class BaseTutorial : public engine::Node {
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener;
     // The popups already open when the overlay came; it belongs over them.
     std::vector<int> popupsUnder;
+    bool popupsTaken = false;
 };
