@@ -17,6 +17,7 @@
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
 #include "ui/SpriteButton.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -73,8 +74,10 @@ bool DailyStamp::initWithParams() {
     PopupBuilder::addText(c, 250, 54, "popup_sans_006", 38, "popup_title_dailystamp", 107.f, 251.f,
                           2);
     PopupBuilder::addPicture(c, SPEECH, -285.f, 89.f);
-    PopupBuilder::addText(c, 138, 140, "popup_arial_003", 22, "popup_msg_dailystamp", -283.f, 104.f,
-                          3);
+    if (TextBox* speech = PopupBuilder::addText(c, 138, 140, "popup_arial_003", 22,
+                                                "popup_msg_dailystamp", -283.f, 104.f, 3)) {
+        speech->setMultiLine(138, 0);
+    }
     PopupBuilder::addPicture(c, CHARACTER_SHADOW, -287.f, -208.f, 0, 103.f, 22.f);
     PopupBuilder::addPicture(c, CHARACTER, -285.f, -113.f, 0, 173.f, 148.f);
     receiveButton =

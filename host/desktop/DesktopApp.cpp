@@ -17,6 +17,8 @@
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "app/SceneType.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -113,8 +115,22 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     }
     config.clockShiftSeconds = _cl.serverClockShift;
     _server = std::make_unique<server::GameServer>(config);
+    // A failure to open the database ends the program from the main thread, as one to
+    // listen does here.
+    std::shared_ptr<engine::MainThreadQueue> mainThread =
+        engine::Director::getInstance()->getScheduler()->getMainThreadQueue();
+    auto opened = [this, mainThread](const std::string& error) {
+        if (error.empty()) {
+            return;
+        }
+        mainThread->post([this, error] {
+            say("the local game server cannot start: " + error);
+            _serverFailed = true;
+            FrameDriver::requestStop();
+        });
+    };
     std::string error;
-    if (!_server->start(&error)) {
+    if (!_server->startInBackground(&error, opened)) {
         say("the local game server cannot start: " + error);
         _server.reset();
         return false;
@@ -258,6 +274,9 @@ int DesktopApp::run() {
         }
     }
     startup.mark("quit");
+    if (_serverFailed) {
+        code = 1;
+    }
     window.setFrameShownCallback(nullptr);
     host.uninstall();
     _gameClock.stop();

@@ -28,7 +28,7 @@ class DailyStampTest : public GiftTest {
         GiftTest::SetUp();
         clockNow = kNoon;
         startServer();
-        connect();
+        connectPlayer();
         unlockHints();
     }
     // A card on the scene with the server's first answer in, kept alive past its closing.
@@ -166,7 +166,7 @@ TEST_F(DailyStampTest, TheStampIsPaidOncePerServerDayAndARefusedClaimFliesNothin
     // The next server day, claimed elsewhere while the card is open: the claim is refused.
     clockNow = kNoon + 86400;
     startServer();
-    connect();
+    connectPlayer();
     engine::RefPtr<DailyStamp> tomorrow = DailyStamp::create();
     show(tomorrow);
     ASSERT_TRUE(settle());

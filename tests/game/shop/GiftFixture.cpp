@@ -74,6 +74,12 @@ void GiftTest::TearDown() {
     ShopTest::TearDown();
 }
 
+void GiftTest::connectPlayer() {
+    connect();
+    GameManager::getInstance()->changeScene(SCENE_LOGIN, 1, 1);
+    runner->stepFrames(2);
+}
+
 void GiftTest::unlockHints() {
     NetworkHandler::getInstance()->sendRequest(ServerCommand::postItemUnlock(
         [](bool, rapidjson::Document& a) { UserInfo::getInstance()->setUserInfo(a); }));

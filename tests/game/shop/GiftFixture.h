@@ -19,6 +19,9 @@ class GiftTest : public ShopTest {
     void SetUp() override;
     void TearDown() override;
 
+    // A session and the profile, as the play button opens them; then the title scene again,
+    // so neither the map's own popups nor a new player's map tutorial cover the popup tested.
+    void connectPlayer();
     // Hints unlocked on the server, and the profile loaded again.
     void unlockHints();
     static rapidjson::Document json(const char* text);

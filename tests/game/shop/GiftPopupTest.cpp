@@ -26,7 +26,7 @@ class GiftPopupTest : public GiftTest {
   protected:
     void SetUp() override {
         GiftTest::SetUp();
-        connect();
+        connectPlayer();
     }
     // Gives the player an operator's gift on the server; answers its index.
     std::string giveGift(const std::string& title, const std::string& description, int type,

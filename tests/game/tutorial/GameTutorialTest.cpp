@@ -124,6 +124,8 @@ TEST_F(GameTutorialTest, TheClearedCityStepLoadsTheEpisodeOnlyFromItsGoButton) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The episode loading of the case before waits behind its progress overlay.
+        GameManager::getInstance()->hideProgress();
         NetworkHandler::getInstance()->reset();
         closes = touchesBelow = 0;
         ASSERT_NE(show({8}, c.param), nullptr);

@@ -43,6 +43,8 @@ TEST_F(MapTutorialTest, ANewPlayerIsLedToTheFirstStageOnceTheVisitsPopupsAreClos
             EXPECT_EQ(overlay(), nullptr);
             topPopup()->onClose();
             wait(1.f);
+            // No server answers what the offer sent as it closed.
+            GameManager::getInstance()->hideProgress();
         }
         ASSERT_NE(overlay(), nullptr);
         EXPECT_EQ(overlay()->getStep(), 1);

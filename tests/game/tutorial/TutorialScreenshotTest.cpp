@@ -54,7 +54,6 @@ TEST_P(TutorialScreenshotTest, TheStageGuideInTheStoredLanguage) {
     LanguageManager::getInstace()->init("en");
     ASSERT_EQ(LanguageManager::getInstace()->languageCode, language.code);
 
-    setScreen(1136.f, 640.f);
     scene->addChild(engine::LayerColor::create({90, 150, 200, 255}), -1);
     GameTutorial* t = show({3, 4}, 0);
     ASSERT_NE(t, nullptr);
