@@ -116,5 +116,16 @@ TEST_F(DatabaseTest, MigratingAgainChangesNothing) {
     EXPECT_EQ(st.intAt(0), 1);
 }
 
+TEST(DatabaseAddressTest, AnUnreachablePostgresServerStopsTheStartWithoutShowingThePassword) {
+    server::ServerConfig config;
+    config.cipherKey = ServerHarness::kCipherKey;
+    config.databasePath = "postgresql://gg:hunter2-secret@127.0.0.1:1/gg";
+    server::GameServer gameServer(config);
+    std::string error;
+    EXPECT_FALSE(gameServer.start(&error));
+    EXPECT_NE(error.find("cannot connect to the database"), std::string::npos) << error;
+    EXPECT_EQ(error.find("hunter2-secret"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace servertest
