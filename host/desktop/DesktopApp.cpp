@@ -10,6 +10,7 @@
 #include "DesktopHost.h"
 #include "DeviceIdentity.h"
 #include "FrameDriver.h"
+#include "Gallery.h"
 #include "ScriptRunner.h"
 #include "WindowLifecycle.h"
 #include "app/GameApplication.h"
@@ -62,6 +63,10 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
+    // The gallery plays a player of its own, never the user's.
+    if (!_cl.galleryDir.empty() && _cl.dataDir.empty()) {
+        _cl.dataDir = _cl.galleryDir + "/game-data";
+    }
     dataDir = DataFolder::resolve(_cl.dataDir);
     std::string error;
     if (!DataFolder::ensure(dataDir, error)) {
@@ -221,6 +226,7 @@ int DesktopApp::run() {
         say("cannot open the window: " + window.getError());
         return 1;
     }
+    driver->setUnpaced(_cl.unpaced);
     WindowLifecycle lifecycle([&application] { application.applicationDidEnterBackground(); },
                               [&application] { application.applicationWillEnterForeground(); });
 
@@ -230,6 +236,12 @@ int DesktopApp::run() {
     if (!application.applicationDidFinishLaunching()) {
         say("the game did not start");
         code = 1;
+    } else if (!_cl.galleryDir.empty()) {
+        Gallery gallery(*driver, _cl.galleryDir, _cl.language);
+        code = gallery.run();
+        if (code != 0) {
+            say("gallery: " + gallery.getError());
+        }
     } else if (!_cl.scriptFile.empty()) {
         ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, STDIN_FILENO)
                                               : ScriptRunner(*driver, std::move(script));
