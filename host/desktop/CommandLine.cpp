@@ -167,7 +167,7 @@ const char* CommandLine::usage() {
            "  --gallery DIR          write a screenshot of every scene and popup and an\n"
            "                         index.html into DIR, then exit (its player's data in\n"
            "                         DIR/game-data unless --data-dir)\n"
-           "  --language CODE        with --gallery: the language (en, de, fr, es, pt, kr,\n"
+           "  --language CODE        with --gallery: the language (en, de, fr, es, pt, ko,\n"
            "                         ja, zh)\n"
            "  --data-dir DIR         the folder for saved data (default under "
            "$XDG_DATA_HOME)\n"

@@ -62,7 +62,7 @@ int Gallery::run() {
     const bool ok = chooseLanguage() && shot("scene_splash", "Splash") &&
                     until([] { return sceneShown(SCENE_LOGIN); }, 30.0, "the title screen") &&
                     frames(SETTLE_SECONDS) && shot("scene_login", "Title screen") && reachMap() &&
-                    popups() && stage() && writeIndex();
+                    stage() && popups() && writeIndex();
     return ok ? 0 : 1;
 }
 
@@ -129,12 +129,24 @@ bool Gallery::popups() {
     return true;
 }
 
+// The first stage, left for the map again: its match spent lives, as a player's popups find
+// them.
 bool Gallery::stage() {
     GameManager* gm = GameManager::getInstance();
     gm->stageLoading(1, false);
     // The shutter opens on the first pair.
-    return until([] { return sceneShown(SCENE_STAGE); }, SERVER_WAIT_SECONDS, "the stage") &&
-           frames(3.f) && shot("scene_stage", "Stage");
+    if (!until([] { return sceneShown(SCENE_STAGE); }, SERVER_WAIT_SECONDS, "the stage") ||
+        !frames(3.f) || !shot("scene_stage", "Stage")) {
+        return false;
+    }
+    gm->episodeLoading(1);
+    if (!until([gm] { return sceneShown(SCENE_EPISODE) && !gm->hasQueuedRequests(); },
+               SERVER_WAIT_SECONDS, "the map again") ||
+        !frames(2.f)) {
+        return false;
+    }
+    gm->removeAllPopup();
+    return frames(SETTLE_SECONDS);
 }
 
 bool Gallery::frames(float seconds) {
