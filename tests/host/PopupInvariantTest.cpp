@@ -362,6 +362,9 @@ TEST_F(PopupInvariantTest, EveryPopupKeepsTouchesAnswersTheBackKeyClosesAndLeave
                 held = popup;
             }
 
+            // The back key does nothing while a request waits (a life refilled meanwhile
+            // reloads the profile): it is pressed once the queue is empty.
+            ASSERT_TRUE(until([] { return !gm()->hasQueuedRequests(); }));
             runner->keyPress(engine::KeyCode::KEY_BACK);
             runner->stepSeconds(0.5f);
             if (entry.backKey == PopupEntry::BackKey::CLOSES) {
