@@ -12,10 +12,14 @@
 #include "FrameDriver.h"
 #include "Gallery.h"
 #include "ScriptRunner.h"
+#include "StartupLog.h"
 #include "WindowLifecycle.h"
 #include "app/GameApplication.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "app/SceneType.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -114,9 +118,24 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     if (_cl.fixedDeltaTime > 0.f) {
         config.clock = _gameClock.source();
     }
+    config.clockShiftSeconds = _cl.serverClockShift;
     _server = std::make_unique<server::GameServer>(config);
+    // A failure to open the database ends the program from the main thread, as one to
+    // listen does here.
+    std::shared_ptr<engine::MainThreadQueue> mainThread =
+        engine::Director::getInstance()->getScheduler()->getMainThreadQueue();
+    auto opened = [this, mainThread](const std::string& error) {
+        if (error.empty()) {
+            return;
+        }
+        mainThread->post([this, error] {
+            say("the local game server cannot start: " + error);
+            _serverFailed = true;
+            FrameDriver::requestStop();
+        });
+    };
     std::string error;
-    if (!_server->start(&error)) {
+    if (!_server->startInBackground(&error, opened)) {
         say("the local game server cannot start: " + error);
         _server.reset();
         return false;
@@ -186,6 +205,7 @@ int DesktopApp::run() {
         script = std::move(*parsed);
     }
 
+    StartupLog startup(_cl.startupLog);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
@@ -215,6 +235,15 @@ int DesktopApp::run() {
         window.setResizeCallback([&application](const engine::Size& size) {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
+        });
+        window.setFrameShownCallback([&startup, director] {
+            startup.mark("first_frame");
+            // The scene switched to shows from the next frame on.
+            GameManager* gm = GameManager::getInstance();
+            if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                director->getRunningScene() == gm->getCurrentScene()) {
+                startup.mark("login");
+            }
         });
         driver = FrameDriver::forWindow(window);
     } else if (_cl.headless) {
@@ -256,6 +285,11 @@ int DesktopApp::run() {
         while (driver->step()) {
         }
     }
+    startup.mark("quit");
+    if (_serverFailed) {
+        code = 1;
+    }
+    window.setFrameShownCallback(nullptr);
     host.uninstall();
     _gameClock.stop();
     engine::UserDefault::getInstance()->flush();
@@ -270,6 +304,9 @@ int DesktopApp::run() {
     engine::HttpClient::destroyInstance();
     if (_server) {
         _server->stop();
+    }
+    if (!startup.write()) {
+        say("cannot write " + _cl.startupLog);
     }
     return code;
 }
