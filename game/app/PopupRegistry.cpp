@@ -1,7 +1,11 @@
 #include "app/PopupRegistry.h"
 
+#include "account/ChangeNickName.h"
+#include "account/ChangeProfile.h"
 #include "account/LoginPopup.h"
 #include "account/NoticePopup.h"
+#include "account/RatePopup.h"
+#include "account/SettingPopup.h"
 #include "account/SystemPopup.h"
 #include "app/GameManager.h"
 #include "download/DownloadPopup.h"
@@ -14,12 +18,16 @@
 #include "popups/stage/StagePause.h"
 #include "popups/stage/StageStart.h"
 #include "shop/BlackFridayOffer.h"
+#include "shop/DailyStamp.h"
+#include "shop/FreeGift.h"
 #include "shop/GoldBuyPopup.h"
 #include "shop/ItemBuyPopup.h"
+#include "shop/ItemUnlock.h"
 #include "shop/LifeBuyPopup.h"
 #include "shop/OfferPopup.h"
 #include "shop/ValentineOffer.h"
 #include "shop/XmasOffer.h"
+#include "text/LanguagePopup.h"
 #include "travel/AllLandMark.h"
 #include "travel/CityMap.h"
 #include "travel/Departure.h"
@@ -82,6 +90,14 @@ std::vector<PopupEntry> makeAll() {
         entry("AllLandMark", [] { return AllLandMark::create(1); }),
         entry("LandMarkAchieved", [] { return LandMarkAchieved::create(1); }),
         entry("LandMarkReward", [] { return LandMarkReward::create(1); }),
+        entry("DailyStamp", [] { return DailyStamp::create(); }),
+        entry("FreeGift", [] { return FreeGift::create(); }),
+        entry("ItemUnlock", [] { return ItemUnlock::create(); }),
+        entry("SettingPopup", [] { return SettingPopup::create(); }),
+        entry("ChangeNickName", [] { return ChangeNickName::create(); }),
+        entry("ChangeProfile", [] { return ChangeProfile::create(); }),
+        entry("RatePopup", [] { return RatePopup::create(); }),
+        entry("LanguagePopup", [] { return LanguagePopup::create(); }),
     };
     PopupEntry progress;
     progress.name = "ProgressPopup";

@@ -114,7 +114,8 @@ class HeadlessDriver : public FrameDriver {
 FrameDriver::FrameDriver() : _pacer(1.0 / 60.0) {}
 
 void FrameDriver::pace() {
-    _pacer.wait(_pacer.isUnpaced() && engine::HttpClient::getInstance()->getPendingCount() > 0);
+    _pacer.wait(_pacer.isUnpaced() &&
+                (_holdToRealTime || engine::HttpClient::getInstance()->getPendingCount() > 0));
 }
 
 std::unique_ptr<FrameDriver> FrameDriver::forWindow(engine::SdlWindow& window) {

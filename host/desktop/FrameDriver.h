@@ -24,6 +24,9 @@ class FrameDriver {
 
     // Frames as fast as the machine allows, each still one fixed step of game time.
     virtual void setUnpaced(bool unpaced) { _pacer.setUnpaced(unpaced); }
+    // While set, frames keep to real time even unpaced: time spent waiting for a reader's
+    // next command passes as it would for a player, however fast the frames could run.
+    void holdToRealTime(bool hold) { _holdToRealTime = hold; }
 
     // Asks every driver to stop at its next step (from a signal handler).
     static void requestStop();
@@ -34,4 +37,5 @@ class FrameDriver {
     // Waits for the next frame; a transfer in flight keeps an unpaced run to real time.
     void pace();
     FramePacer _pacer;
+    bool _holdToRealTime = false;
 };

@@ -98,6 +98,8 @@ bool Gallery::reachMap() {
         return false;
     }
     gm->removeAllPopup();
+    // A new player's guide would cover every popup shown over the map.
+    gm->removeTutorial();
     return frames(SETTLE_SECONDS) && shot("scene_episode", "Map");
 }
 
@@ -146,6 +148,7 @@ bool Gallery::stage() {
         return false;
     }
     gm->removeAllPopup();
+    gm->removeTutorial();
     return frames(SETTLE_SECONDS);
 }
 
