@@ -39,6 +39,7 @@ struct GameServer::Impl {
     std::unique_ptr<ContentServer> content;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
+    std::atomic<bool> listenerEnded{false};
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
 
@@ -248,7 +249,11 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
     m.opener = std::thread(
         [&m, contentBase, opened = std::move(opened)] { m.openServices(contentBase, opened); });
     m.running = true;
-    m.thread = std::thread([&http] { http.listen_after_bind(); });
+    m.listenerEnded = false;
+    m.thread = std::thread([&m, &http] {
+        http.listen_after_bind();
+        m.listenerEnded = true;
+    });
     return true;
 }
 
@@ -276,6 +281,11 @@ void GameServer::stop() {
     // Commands waiting for the database are answered before the server stops listening.
     if (m.opener.joinable()) {
         m.opener.join();
+    }
+    // A stop that comes before the listener has started is lost, and the listener would then
+    // accept forever.
+    while (!m.http->is_running() && !m.listenerEnded) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     m.http->stop();
     if (m.thread.joinable()) {
