@@ -19,10 +19,8 @@ namespace {
 
 constexpr std::int64_t kDay = 86400;
 
-const rapidjson::Value* popup(const rapidjson::Document& dump, const std::string& cls) {
-    const std::vector<const rapidjson::Value*> found = stageplay::findClass(dump["scene"], cls);
-    return found.empty() ? nullptr : found.front();
-}
+using stageplay::closeUntil;
+using stageplay::popup;
 
 struct Counters {
     int coin = -1;
@@ -64,21 +62,6 @@ rapidjson::Document visit(SteeredRun& run) {
     run.send("wait-until scene 3 90");
     run.send("wait 3");
     return stageplay::parse(run.dump());
-}
-
-// Closes the map's other popups with the back key until one of class `cls` is up; answers
-// the dump that shows it, or the last dump when none came.
-rapidjson::Document closeUntil(SteeredRun& run, const std::string& cls) {
-    rapidjson::Document map;
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        map = stageplay::parse(run.dump());
-        if (!map.IsObject() || popup(map, cls)) {
-            break;
-        }
-        run.send("key back");
-        run.send("wait 1.5");
-    }
-    return map;
 }
 
 }  // namespace

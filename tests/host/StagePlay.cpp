@@ -4,7 +4,6 @@
 #include <regex>
 #include <sstream>
 
-#include "app/GameManager.h"
 #include "episode/EpisodeMap.h"
 
 namespace stageplay {
@@ -157,35 +156,6 @@ int playAllSteps(SteeredRun& run, const StagePlay& play, double gap) {
         run.send("wait 3.5");
     }
     return found;
-}
-
-rapidjson::Document clearMapPopups(SteeredRun& run) {
-    rapidjson::Document map;
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        map = parse(run.dump());
-        bool popup = false;
-        if (map.IsObject()) {
-            for (const auto& child : map["scene"]["children"].GetArray()) {
-                const int tag = child["tag"].GetInt();
-                popup = popup ||
-                        (tag >= GameManager::FIRST_POPUP_TAG && tag <= GameManager::LAST_POPUP_TAG);
-            }
-        }
-        if (!popup) {
-            break;
-        }
-        run.send("key back");
-        run.send("wait 1");
-    }
-    return map;
-}
-
-rapidjson::Document reachMap(SteeredRun& run, int seconds) {
-    run.send("wait-until scene 2 20");
-    run.send("tap-text Play");
-    run.send("wait-until scene 3 " + std::to_string(seconds));
-    run.send("wait 2");
-    return clearMapPopups(run);
 }
 
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map) {

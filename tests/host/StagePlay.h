@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MapPopups.h"
 #include "SteeredRun.h"
 #include "engine/base/Ref.h"
 #include "engine/render/Image.h"
@@ -53,12 +54,6 @@ bool passGuide(SteeredRun& run, const rapidjson::Document& scene);
 // Touches every difference of the five steps of the stage on the screen, `gap` seconds
 // apart, going through the first stage's guide as it comes; answers the finds.
 int playAllSteps(SteeredRun& run, const StagePlay& play, double gap = 0.1);
-// Closes the popups the map opens at the start of a visit with the back key; answers the
-// map's dump once none is left.
-rapidjson::Document clearMapPopups(SteeredRun& run);
-// From the title screen's Play to the map with its start-of-visit popups closed; answers
-// the map's dump.
-rapidjson::Document reachMap(SteeredRun& run, int seconds);
 // Taps stage 1's marker on the map dump.
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map);
 // A new player's map guide lets only stage 1's marker be touched: through it to the lobby,
