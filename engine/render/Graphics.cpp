@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SoftwareDevice.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -69,7 +70,8 @@ Graphics::Graphics()
     : _textures(std::make_unique<TextureCache>()),
       _frames(std::make_unique<SpriteFrameCache>()),
       _shaders(std::make_unique<ShaderCache>()),
-      _fonts(std::make_unique<FontCache>()) {
+      _fonts(std::make_unique<FontCache>()),
+      _atlas(std::make_unique<TextureAtlas>()) {
     LayerColor::setDrawFunction(&drawLayerColor);
 }
 
@@ -79,6 +81,7 @@ Graphics::~Graphics() {
     _frames.reset();
     _textures.reset();
     _fonts.reset();
+    _atlas.reset();
     _white.reset();
     _shaders.reset();
 }
@@ -91,6 +94,22 @@ Texture2D* Graphics::getWhiteTexture() {
         _white->setAliasTexParameters();
     }
     return _white.get();
+}
+
+void Graphics::frameEnded() {
+    if ((_gpu && _gpu->isRenderingFrame()) || (_software && _software->isRenderingFrame())) {
+        return;
+    }
+    _atlas->endFrame();
+    _workSpent = 0;
+}
+
+bool Graphics::spendFrameWork(std::size_t pixels) {
+    bool allowed = _workSpent == 0 || _workSpent + pixels <= _workBudget;
+    if (allowed) {
+        _workSpent += pixels;
+    }
+    return allowed;
 }
 
 Renderer* Graphics::getSoftwareRenderer() {

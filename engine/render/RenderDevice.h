@@ -46,12 +46,12 @@ class RenderDevice {
     virtual ~RenderDevice() = default;
     virtual bool isGpu() const = 0;
 
-    // The vertices and indices of everything queued in one flush, handed over once; every
-    // draw of the flush is a range of these indices. Both arrays outlive the flush's draws.
-    virtual void setGeometry(const Vertex* vertices, std::size_t vertexCount,
-                             const std::uint32_t* indices, std::size_t indexCount) = 0;
-    virtual void drawTriangles(std::size_t firstIndex, std::size_t count,
-                               const DrawState& state) = 0;
+    // The vertices of everything queued in one flush, handed over once: every drawing is a
+    // run of quads of four vertices each (bottom-left, bottom-right, top-left, top-right; a
+    // lone triangle repeats its last corner). The array outlives the flush's draws.
+    virtual void setGeometry(const Vertex* vertices, std::size_t vertexCount) = 0;
+    // Quads firstQuad .. firstQuad + count - 1 of the flush's vertices, as two triangles each.
+    virtual void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) = 0;
 
     virtual void pushTarget(const RenderTarget& target) = 0;
     virtual void popTarget() = 0;

@@ -19,9 +19,8 @@ class GlDevice : public RenderDevice {
     ~GlDevice() override;
 
     bool isGpu() const override { return true; }
-    void setGeometry(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
-                     std::size_t indexCount) override;
-    void drawTriangles(std::size_t firstIndex, std::size_t count, const DrawState& state) override;
+    void setGeometry(const Vertex* vertices, std::size_t vertexCount) override;
+    void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) override;
     void pushTarget(const RenderTarget& target) override;
     void popTarget() override;
     void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
@@ -53,6 +52,7 @@ class GlDevice : public RenderDevice {
 
     explicit GlDevice(bool gles);
     bool ensureProgram(GLProgram* program);
+    void ensureQuadIndices(std::size_t quads);
     void bindTexture(Texture2D* texture);
     void ensureFramebuffer(RenderTargetStorage* storage);
     void applyTarget(const TargetState& state);
@@ -64,9 +64,10 @@ class GlDevice : public RenderDevice {
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;
-    // Bytes the buffers hold; they grow and are reused, never remade per frame.
+    // The vertex buffer grows and is reused, never remade per frame. The index buffer holds
+    // the quad pattern for this many quads, written only when it has to grow.
     std::size_t _vboBytes = 0;
-    std::size_t _iboBytes = 0;
+    std::size_t _quadCapacity = 0;
     std::vector<TargetState> _targets;
     GLProgram* _program = nullptr;
     Texture2D* _texture = nullptr;
