@@ -9,6 +9,8 @@ namespace {
 // How far back a command looks for a draw to join: enough for a screen's panels, and a
 // scene of thousands of alternating pictures stays linear.
 constexpr std::size_t kLookBack = 24;
+// Past this many parts a slot is only known by the box around all of them.
+constexpr std::size_t kBoxes = 64;
 
 bool sameState(const DrawState& a, const DrawState& b) {
     return a.texture == b.texture && a.program == b.program && a.blend == b.blend;
@@ -40,6 +42,10 @@ bool DrawBounds::overlaps(const DrawBounds& b) const {
     return !empty() && !b.empty() && x0 < b.x1 && b.x0 < x1 && y0 < b.y1 && b.y0 < y1;
 }
 
+bool DrawBounds::touches(const DrawBounds& b) const {
+    return !empty() && !b.empty() && x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1;
+}
+
 DrawBounds DrawBounds::intersect(const DrawBounds& b) const {
     DrawBounds r;
     if (overlaps(b)) {
@@ -49,6 +55,30 @@ DrawBounds DrawBounds::intersect(const DrawBounds& b) const {
         r.y1 = std::min(y1, b.y1);
     }
     return r;
+}
+
+bool BatchPlanner::Slot::overlaps(const DrawBounds& b) const {
+    if (!bounds.overlaps(b)) {
+        return false;
+    }
+    if (coarse) {
+        return true;
+    }
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&b](const DrawBounds& box) { return box.overlaps(b); });
+}
+
+void BatchPlanner::Slot::addBox(const DrawBounds& b) {
+    bounds.add(b);
+    if (coarse || b.empty()) {
+        return;
+    }
+    if (boxes.size() >= kBoxes) {
+        coarse = true;
+        boxes.clear();
+        return;
+    }
+    boxes.push_back(b);
 }
 
 void BatchPlanner::plan(const std::vector<Queue>& queues, std::vector<Vertex>& vertices,
@@ -96,7 +126,7 @@ void BatchPlanner::planQueue(std::size_t index, std::vector<Slot>& out) {
                 s.kind = Slot::DRAW;
                 s.state = c.state;
                 s.ranges.push_back({c.first, c.count});
-                s.bounds = c.bounds;
+                s.addBox(c.bounds);
                 place(out, from, std::move(s));
                 break;
             }
@@ -130,8 +160,7 @@ void BatchPlanner::planQueue(std::size_t index, std::vector<Slot>& out) {
                                           [](const Slot& p) { return p.kind == Slot::CUSTOM; }) ||
                               std::any_of(s.content.begin(), s.content.end(),
                                           [](const Slot& p) { return p.kind == Slot::CUSTOM; });
-                s.bounds =
-                    s.inverted ? s.contentBounds : s.contentBounds.intersect(s.stencilBounds);
+                s.addBox(s.inverted ? s.contentBounds : s.contentBounds.intersect(s.stencilBounds));
                 out.push_back(std::move(s));
                 if (opaque) {
                     from = out.size();
@@ -146,40 +175,57 @@ void BatchPlanner::planQueue(std::size_t index, std::vector<Slot>& out) {
     }
 }
 
-// Joins the slot to the latest earlier one it can share a draw (or a clip) with, looking back
-// only past slots it does not overlap; else it goes at the end.
+// Joins the slot to the earliest slot it can share a draw (or a clip) with among those it can
+// move back to, past slots it does not overlap; else it goes at the end. The earliest, so that
+// a later picture of the same kind finds its draw ahead of whatever must cover it.
 void BatchPlanner::place(std::vector<Slot>& out, std::size_t from, Slot slot) {
+    std::size_t target = out.size();
     std::size_t looked = 0;
     for (std::size_t i = out.size(); i > from && looked < kLookBack; --i, ++looked) {
-        Slot& s = out[i - 1];
-        if (slot.kind == Slot::DRAW && s.kind == Slot::DRAW && sameState(s.state, slot.state)) {
-            for (const Range& r : slot.ranges) {
-                if (s.ranges.back().first + s.ranges.back().count == r.first) {
-                    s.ranges.back().count += r.count;
-                } else {
-                    s.ranges.push_back(r);
-                }
-            }
-            s.bounds.add(slot.bounds);
-            return;
+        const Slot& s = out[i - 1];
+        if (s.kind == Slot::CUSTOM) {
+            break;
         }
-        if (slot.kind == Slot::CLIP && s.kind == Slot::CLIP && mergeable(s, slot)) {
-            for (Slot& part : slot.stencil) {
-                place(s.stencil, 0, std::move(part));
-            }
-            for (Slot& part : slot.content) {
-                place(s.content, 0, std::move(part));
-            }
-            s.stencilBounds.add(slot.stencilBounds);
-            s.contentBounds.add(slot.contentBounds);
-            s.bounds.add(slot.bounds);
-            return;
+        if ((slot.kind == Slot::DRAW && s.kind == Slot::DRAW && sameState(s.state, slot.state)) ||
+            (slot.kind == Slot::CLIP && s.kind == Slot::CLIP && mergeable(s, slot))) {
+            target = i - 1;
         }
-        if (s.kind == Slot::CUSTOM || s.bounds.overlaps(slot.bounds)) {
+        if (s.overlaps(slot.bounds)) {
             break;
         }
     }
-    out.push_back(std::move(slot));
+    if (target == out.size()) {
+        out.push_back(std::move(slot));
+        return;
+    }
+    Slot& s = out[target];
+    if (slot.kind == Slot::DRAW) {
+        for (const Range& r : slot.ranges) {
+            if (s.ranges.back().first + s.ranges.back().count == r.first) {
+                s.ranges.back().count += r.count;
+            } else {
+                s.ranges.push_back(r);
+            }
+        }
+    } else {
+        for (Slot& part : slot.stencil) {
+            place(s.stencil, 0, std::move(part));
+        }
+        for (Slot& part : slot.content) {
+            place(s.content, 0, std::move(part));
+        }
+        s.stencilBounds.add(slot.stencilBounds);
+        s.contentBounds.add(slot.contentBounds);
+    }
+    if (slot.coarse) {
+        s.coarse = true;
+        s.boxes.clear();
+        s.bounds.add(slot.bounds);
+    } else {
+        for (const DrawBounds& b : slot.boxes) {
+            s.addBox(b);
+        }
+    }
 }
 
 // Two clips can share one stencil pass when each one's content stays clear of the other's

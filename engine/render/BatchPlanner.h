@@ -18,6 +18,8 @@ struct DrawBounds {
     void add(const DrawBounds& b);
     // Boxes that only touch along an edge share no pixel.
     bool overlaps(const DrawBounds& b) const;
+    // Overlapping or sharing an edge.
+    bool touches(const DrawBounds& b) const;
     DrawBounds intersect(const DrawBounds& b) const;
 };
 
@@ -83,6 +85,13 @@ class BatchPlanner {
         DrawBounds stencilBounds;
         DrawBounds contentBounds;
         DrawBounds bounds;  // where it can change the colour of the target
+        // The boxes of what joined it, while there are few: a draw spread over the screen
+        // still lets a picture pass between its parts.
+        std::vector<DrawBounds> boxes;
+        bool coarse = false;
+
+        bool overlaps(const DrawBounds& b) const;
+        void addBox(const DrawBounds& b);
     };
 
     void planQueue(std::size_t index, std::vector<Slot>& out);

@@ -71,7 +71,9 @@ Graphics::Graphics()
       _frames(std::make_unique<SpriteFrameCache>()),
       _shaders(std::make_unique<ShaderCache>()),
       _fonts(std::make_unique<FontCache>()),
-      _atlas(std::make_unique<TextureAtlas>()) {
+      // Full-size pages from the start: a page that grew mid-frame would move what the frame
+      // already queued from it.
+      _atlas(std::make_unique<TextureAtlas>(TextureAtlas::Options{1024, 1024, 8})) {
     LayerColor::setDrawFunction(&drawLayerColor);
 }
 
@@ -105,6 +107,12 @@ void Graphics::frameEnded() {
 }
 
 bool Graphics::spendFrameWork(std::size_t pixels) {
+    // Off-screen drawing between frames (a render texture, a screenshot) waits for nothing.
+    bool inFrame =
+        (_gpu && _gpu->isRenderingFrame()) || (_software && _software->isRenderingFrame());
+    if (!inFrame) {
+        return true;
+    }
     bool allowed = _workSpent == 0 || _workSpent + pixels <= _workBudget;
     if (allowed) {
         _workSpent += pixels;

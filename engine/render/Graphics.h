@@ -38,8 +38,8 @@ class Graphics {
     // atlas may be reused.
     void frameEnded();
     // Pictures made during a frame (label text), counted in pixels. True while this frame's
-    // budget lasts (the first picture of a frame always goes ahead); what can wait for a
-    // later frame waits when it answers false.
+    // budget lasts (the first picture of a frame always goes ahead) and always outside a
+    // frame; what can wait for a later frame waits when it answers false.
     bool spendFrameWork(std::size_t pixels);
     void setFrameWorkBudget(std::size_t pixels) { _workBudget = pixels; }
     // A 1 x 1 opaque white texture for untextured drawing.

@@ -48,25 +48,39 @@ void Renderer::keep(Ref* object) {
     _frame.kept.emplace_back(object);
 }
 
-// Room for `count` quads at the end of the frame's vertices, joined to the previous command
-// when it continues right before them with the same state.
-Vertex* Renderer::appendQuads(float globalZ, const DrawState& state, std::size_t count,
-                              unsigned quads, std::size_t triangles) {
-    DrawState s = resolve(state);
+// Room for `count` quads at the end of the frame's vertices, for the caller to fill before
+// it commits them.
+Vertex* Renderer::appendQuads(std::size_t count) {
     std::vector<Vertex>& v = _frame.vertices;
-    auto first = static_cast<std::uint32_t>(v.size() / 4);
-    v.resize(v.size() + count * 4);
+    std::size_t at = v.size();
+    v.resize(at + count * 4);
+    return v.data() + at;
+}
+
+// Queues the last `count` quads written. They extend the previous command when it continues
+// right before them with the same state and they touch what it draws (a crowd of sprites stays
+// one command; pictures far apart stay apart, so each can find its own batch).
+void Renderer::commitQuads(float globalZ, const DrawState& state, std::size_t count, unsigned quads,
+                           std::size_t triangles) {
+    DrawState s = resolve(state);
+    const std::vector<Vertex>& v = _frame.vertices;
+    auto first = static_cast<std::uint32_t>(v.size() / 4 - count);
+    DrawBounds box;
+    for (std::size_t i = static_cast<std::size_t>(first) * 4; i < v.size(); ++i) {
+        box.add(v[i].x, v[i].y);
+    }
     Queue& q = current();
     auto n = static_cast<std::uint32_t>(count);
     if (!q.empty()) {
         Command& last = q.back();
         if (last.kind == Command::QUADS && last.z == globalZ && last.state.texture == s.texture &&
             last.state.program == s.program && last.state.blend == s.blend &&
-            last.first + last.count == first) {
+            last.first + last.count == first && last.bounds.touches(box)) {
             last.count += n;
             last.quads += quads;
             last.triangles += static_cast<std::uint32_t>(triangles);
-            return v.data() + static_cast<std::size_t>(first) * 4;
+            last.bounds.add(box);
+            return;
         }
     }
     Command c;
@@ -77,8 +91,8 @@ Vertex* Renderer::appendQuads(float globalZ, const DrawState& state, std::size_t
     c.quads = quads;
     c.triangles = static_cast<std::uint32_t>(triangles);
     c.state = s;
+    c.bounds = box;
     q.push_back(c);
-    return v.data() + static_cast<std::size_t>(first) * 4;
 }
 
 void Renderer::addTriangles(float globalZ, const DrawState& state, const Vertex* vertices,
@@ -90,25 +104,17 @@ void Renderer::addTriangles(float globalZ, const DrawState& state, const Vertex*
     }
     // Each triangle becomes a quad whose second triangle has no area.
     std::size_t triangles = indexCount / 3;
-    Vertex* out = appendQuads(globalZ, state, triangles, quadCount, triangles);
+    Vertex* out = appendQuads(triangles);
     auto at = [&](std::size_t i) {
         return transformVertex(transform, vertices[indices[i] < vertexCount ? indices[i] : 0]);
     };
-    Vertex* start = out;
     for (std::size_t t = 0; t < triangles; ++t, out += 4) {
         out[0] = at(3 * t);
         out[1] = at(3 * t + 1);
         out[2] = at(3 * t + 2);
         out[3] = out[2];
     }
-    addBounds(start, triangles * 4);
-}
-
-void Renderer::addBounds(const Vertex* vertices, std::size_t count) {
-    DrawBounds& b = current().back().bounds;
-    for (std::size_t i = 0; i < count; ++i) {
-        b.add(vertices[i].x, vertices[i].y);
-    }
+    commitQuads(globalZ, state, triangles, quadCount, triangles);
 }
 
 void Renderer::addQuads(float globalZ, const DrawState& state, const Quad* quads, std::size_t count,
@@ -116,15 +122,14 @@ void Renderer::addQuads(float globalZ, const DrawState& state, const Quad* quads
     if (!quads || count == 0) {
         return;
     }
-    Vertex* out = appendQuads(globalZ, state, count, static_cast<unsigned>(count), count * 2);
-    Vertex* start = out;
+    Vertex* out = appendQuads(count);
     for (std::size_t i = 0; i < count; ++i, out += 4) {
         out[0] = transformVertex(transform, quads[i].bl);
         out[1] = transformVertex(transform, quads[i].br);
         out[2] = transformVertex(transform, quads[i].tl);
         out[3] = transformVertex(transform, quads[i].tr);
     }
-    addBounds(start, count * 4);
+    commitQuads(globalZ, state, count, static_cast<unsigned>(count), count * 2);
 }
 
 void Renderer::addCustom(float globalZ, CustomFunction function) {

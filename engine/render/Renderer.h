@@ -99,10 +99,9 @@ class Renderer {
     DrawState resolve(const DrawState& state);
     void keep(Ref* object);
     Queue& current() { return _frame.queues[_stack.back()]; }
-    Vertex* appendQuads(float globalZ, const DrawState& state, std::size_t count, unsigned quads,
-                        std::size_t triangles);
-    // Widens the last queued command's box by the vertices just written.
-    void addBounds(const Vertex* vertices, std::size_t count);
+    Vertex* appendQuads(std::size_t count);
+    void commitQuads(float globalZ, const DrawState& state, std::size_t count, unsigned quads,
+                     std::size_t triangles);
     std::size_t newQueue();
 
     std::unique_ptr<RenderDevice> _device;

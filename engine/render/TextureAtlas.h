@@ -16,8 +16,10 @@ class Image;
 // Shared pages for small pictures made at run time (the rasterised text of labels), so that
 // neighbours drawing from them batch into one draw. A picture is copied into a free spot of a
 // page (shelf packing, one transparent texel around it); a full page grows up to the largest
-// side, then a new page starts. A spot given back is reused only after the frame that may
-// still draw from it has ended (endFrame).
+// side, then a new page starts. Growing changes a page's size and so every texture coordinate
+// on it: an atlas drawn from while a frame is being queued starts its pages at full size. A
+// spot given back is reused only after the frame that may still draw from it has ended
+// (endFrame).
 class TextureAtlas {
   public:
     struct Options {
