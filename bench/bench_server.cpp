@@ -1,5 +1,7 @@
-// Commands per second and latency percentiles of the local game server on loopback, with one
-// and with eight clients, each client a player of its own on its own connection.
+// Commands per second and latency percentiles of the game server on loopback, with 1, 8 and
+// 32 clients, each client a player of its own on its own connection: one instance on SQLite,
+// each figure beside the one the server had before its connection pool, then 1, 2 and 4
+// instances sharing one PostgreSQL database.
 #include <httplib.h>
 #include <rapidjson/document.h>
 
@@ -7,9 +9,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 #include "protocol/WireEnvelope.h"
 #include "protocol/WireParams.h"
@@ -114,14 +120,15 @@ double percentile(std::vector<double>& v, double p) {
 
 // Each client runs `command` for `seconds`; for stage completions each timed command is
 // preceded by an untimed stage start, which the completion needs.
-Figures run(int port, const std::string& command, int clients, double seconds, int firstId) {
+Figures run(const std::vector<int>& ports, const std::string& command, int clients, double seconds,
+            int firstId) {
     std::vector<Figures> per(static_cast<std::size_t>(clients));
     std::vector<std::thread> threads;
     auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     auto started = Clock::now();
     for (int c = 0; c < clients; ++c) {
         threads.emplace_back([&, c] {
-            Player player(port, firstId + c);
+            Player player(ports[static_cast<std::size_t>(c) % ports.size()], firstId + c);
             Figures& f = per[static_cast<std::size_t>(c)];
             if (!player.ok()) {
                 ++f.failures;
@@ -180,59 +187,214 @@ Figures run(int port, const std::string& command, int clients, double seconds, i
     return all;
 }
 
+// The figures of the server before this pool of connections (commit 817865b, release build,
+// this bench, 3 s per line, one run on the development machine), shown beside today's.
+struct Landed {
+    const char* command;
+    bool fullSync;
+    int clients;
+    double perSecond, p50, p90, p99;
+};
+constexpr Landed kLanded[] = {
+    {"getUserInfo", false, 1, 1275, 0.50, 1.08, 6.44},
+    {"getUserInfo", false, 8, 1465, 3.76, 11.17, 32.48},
+    {"getUserInfo", false, 32, 1423, 10.31, 68.65, 94.72},
+    {"stage/postStageCompleted", false, 1, 429, 0.78, 1.55, 9.54},
+    {"stage/postStageCompleted", false, 8, 500, 5.45, 19.24, 34.58},
+    {"stage/postStageCompleted", false, 32, 463, 16.87, 89.38, 134.06},
+    {"payment/postBuyProduct", false, 1, 199, 4.04, 8.06, 11.83},
+    {"payment/postBuyProduct", false, 8, 228, 35.04, 46.36, 84.30},
+    {"payment/postBuyProduct", false, 32, 255, 63.97, 233.04, 425.61},
+    {"getUserInfo", true, 1, 842, 1.03, 1.47, 3.94},
+    {"getUserInfo", true, 8, 1171, 6.75, 8.84, 12.78},
+    {"getUserInfo", true, 32, 1005, 11.59, 69.65, 236.53},
+    {"stage/postStageCompleted", true, 1, 364, 1.27, 1.97, 3.30},
+    {"stage/postStageCompleted", true, 8, 377, 10.14, 13.44, 40.39},
+    {"stage/postStageCompleted", true, 32, 400, 17.92, 97.82, 144.87},
+    {"payment/postBuyProduct", true, 1, 545, 1.13, 3.91, 9.17},
+    {"payment/postBuyProduct", true, 8, 1279, 5.80, 7.88, 24.03},
+    {"payment/postBuyProduct", true, 32, 1133, 11.96, 71.68, 101.55},
+};
+
+const Landed* landedFor(const std::string& command, bool fullSync, int clients) {
+    for (const Landed& l : kLanded) {
+        if (command == l.command && fullSync == l.fullSync && clients == l.clients) {
+            return &l;
+        }
+    }
+    return nullptr;
+}
+
+constexpr const char* kCommands[] = {"getUserInfo", "stage/postStageCompleted",
+                                     "payment/postBuyProduct"};
+
+std::string makeTempDir() {
+    char dir[] = "/tmp/gg-bench-XXXXXX";
+    if (mkdtemp(dir) == nullptr) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return dir;
+}
+
+server::ServerConfig benchConfig(const std::string& database, bool fullSync) {
+    server::ServerConfig config;
+    config.cipherKey = kKey;
+    config.fullSyncAll = fullSync;
+    config.databasePath = database;
+    config.clock = [] { return g_serverNow.load(); };
+    // The bench moves time on by hours; sessions must outlive that.
+    config.sessionTtlSeconds = 1 << 30;
+    return config;
+}
+
+void printFigures(const char* command, const char* sync, int clients, Figures& f,
+                  const Landed* landed) {
+    std::printf("%-26s %-6s %7d %10.0f %7.2f %7.2f %7.2f %6zu", command, sync, clients,
+                static_cast<double>(f.commands) / f.seconds, percentile(f.latencies, 0.5),
+                percentile(f.latencies, 0.9), percentile(f.latencies, 0.99), f.failures);
+    if (landed != nullptr) {
+        std::printf("   | %10.0f %7.2f %7.2f %7.2f", landed->perSecond, landed->p50, landed->p90,
+                    landed->p99);
+    }
+    std::printf("\n");
+}
+
+// One instance on a SQLite file with WAL, as the game's data folder holds it.
+bool benchSqlite(double seconds, int& nextId) {
+    std::printf("SQLite, one instance%52s| before the pool (817865b)\n", "");
+    std::printf("%-26s %-6s %7s %10s %7s %7s %7s %6s   | %10s %7s %7s %7s\n", "command", "sync",
+                "clients", "commands/s", "p50 ms", "p90 ms", "p99 ms", "failed", "commands/s",
+                "p50 ms", "p90 ms", "p99 ms");
+    // "grants": as the server runs, only commits that grant items are synced to the disk;
+    // "all": every commit is, which shows what syncing costs a command.
+    for (bool fullSync : {false, true}) {
+        const std::string dir = makeTempDir();
+        const std::string path = dir + "/server.db";
+        server::GameServer gameServer(benchConfig(path, fullSync));
+        std::string error;
+        if (!gameServer.start(&error)) {
+            std::fprintf(stderr, "bench_server: cannot start the server: %s\n", error.c_str());
+            return false;
+        }
+        for (const char* command : kCommands) {
+            for (int clients : {1, 8, 32}) {
+                Figures f = run({gameServer.port()}, command, clients, seconds, nextId);
+                nextId += clients;
+                printFigures(command, fullSync ? "all" : "grants", clients, f,
+                             landedFor(command, fullSync, clients));
+            }
+        }
+        gameServer.stop();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::remove((path + suffix).c_str());
+        }
+        rmdir(dir.c_str());
+    }
+    return true;
+}
+
+// 1, 2 and 4 instances on one PostgreSQL database of a server started for the bench, with
+// its default durability; 32 clients spread over the instances.
+void benchPostgres(double seconds, int& nextId) {
+    const std::string dir = makeTempDir();
+    const std::string script = GG_PG_CLUSTER_SCRIPT;
+    const std::string start = "PG_CLUSTER_OPTIONS='-c shared_buffers=256MB' " + script +
+                              " start '" + dir + "' >/dev/null";
+    if (std::system(start.c_str()) != 0) {
+        std::printf(
+            "PostgreSQL: no server could be started (scripts/install-deps installs "
+            "it); no figures\n");
+        rmdir(dir.c_str());
+        return;
+    }
+    std::string address;
+    if (FILE* f = std::fopen((dir + "/address").c_str(), "r")) {
+        char line[256] = {};
+        if (std::fgets(line, sizeof line, f) != nullptr) {
+            address = line;
+            address.erase(address.find_last_not_of("\r\n") + 1);
+        }
+        std::fclose(f);
+    }
+    std::printf("\nPostgreSQL, instances sharing one database, 32 clients\n");
+    std::printf("%-26s %9s %10s %7s %7s %7s %6s %8s %14s\n", "command", "instances", "commands/s",
+                "p50 ms", "p90 ms", "p99 ms", "failed", "scaling", "SQLite 1 inst.");
+    const int kClients = 32;
+    double sqlite[3] = {};
+    {
+        // SQLite's figure for the same load, for the comparison.
+        const std::string sqliteDir = makeTempDir();
+        const std::string path = sqliteDir + "/server.db";
+        server::GameServer gameServer(benchConfig(path, false));
+        if (gameServer.start()) {
+            for (int i = 0; i < 3; ++i) {
+                Figures f = run({gameServer.port()}, kCommands[i], kClients, seconds, nextId);
+                nextId += kClients;
+                sqlite[i] = static_cast<double>(f.commands) / f.seconds;
+            }
+            gameServer.stop();
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::remove((path + suffix).c_str());
+        }
+        rmdir(sqliteDir.c_str());
+    }
+    for (int i = 0; i < 3; ++i) {
+        double single = 0;
+        for (int instances : {1, 2, 4}) {
+            std::vector<std::unique_ptr<server::GameServer>> servers;
+            std::vector<int> ports;
+            for (int k = 0; k < instances; ++k) {
+                servers.push_back(
+                    std::make_unique<server::GameServer>(benchConfig(address, false)));
+                std::string error;
+                if (!servers.back()->start(&error)) {
+                    std::fprintf(stderr, "bench_server: an instance did not start: %s\n",
+                                 error.c_str());
+                    return;
+                }
+                ports.push_back(servers.back()->port());
+            }
+            Figures f = run(ports, kCommands[i], kClients, seconds, nextId);
+            nextId += kClients;
+            const double perSecond = static_cast<double>(f.commands) / f.seconds;
+            if (instances == 1) {
+                single = perSecond;
+            }
+            std::printf("%-26s %9d %10.0f %7.2f %7.2f %7.2f %6zu %7.2fx %14.0f\n", kCommands[i],
+                        instances, perSecond, percentile(f.latencies, 0.5),
+                        percentile(f.latencies, 0.9), percentile(f.latencies, 0.99), f.failures,
+                        single > 0 ? perSecond / single : 0.0, sqlite[i]);
+        }
+    }
+    const std::string stop = script + " stop '" + dir + "' >/dev/null";
+    if (std::system(stop.c_str()) != 0) {
+        std::fprintf(stderr, "bench_server: the PostgreSQL server did not stop\n");
+    }
+    rmdir(dir.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double seconds = 3.0;
+    bool postgres = true;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--seconds=", 0) == 0) {
             seconds = std::stod(arg.substr(10));
+        } else if (arg == "--sqlite-only") {
+            postgres = false;
         }
         // Other flags (e.g. a benchmark filter from ./run bench) do not apply here.
     }
-    std::printf("%-28s %-6s %7s %12s %9s %9s %9s %8s\n", "command", "sync", "clients", "commands/s",
-                "p50 ms", "p90 ms", "p99 ms", "failed");
-    // "grants": as the server runs, only commits that grant items are synced to the disk;
-    // "all": every commit is, which shows what syncing costs a command.
-    for (bool fullSync : {false, true}) {
-        server::ServerConfig config;
-        config.cipherKey = kKey;
-        config.fullSyncAll = fullSync;
-        // A database file with WAL, as the game's data folder holds it.
-        char dir[] = "/tmp/gg-bench-XXXXXX";
-        if (!mkdtemp(dir)) {
-            std::perror("mkdtemp");
-            return 1;
-        }
-        config.databasePath = std::string(dir) + "/server.db";
-        config.clock = [] { return g_serverNow.load(); };
-        // The bench moves time on by hours; sessions must outlive that.
-        config.sessionTtlSeconds = 1 << 30;
-        server::GameServer gameServer(config);
-        std::string error;
-        if (!gameServer.start(&error)) {
-            std::fprintf(stderr, "bench_server: cannot start the server: %s\n", error.c_str());
-            return 1;
-        }
-        int nextId = 0;
-        for (const char* command :
-             {"getUserInfo", "stage/postStageCompleted", "payment/postBuyProduct"}) {
-            for (int clients : {1, 8}) {
-                Figures f = run(gameServer.port(), command, clients, seconds, nextId);
-                nextId += clients;
-                std::printf("%-28s %-6s %7d %12.0f %9.2f %9.2f %9.2f %8zu\n", command,
-                            fullSync ? "all" : "grants", clients,
-                            static_cast<double>(f.commands) / f.seconds,
-                            percentile(f.latencies, 0.5), percentile(f.latencies, 0.9),
-                            percentile(f.latencies, 0.99), f.failures);
-            }
-        }
-        gameServer.stop();
-        std::remove(config.databasePath.c_str());
-        std::remove((config.databasePath + "-wal").c_str());
-        std::remove((config.databasePath + "-shm").c_str());
-        rmdir(dir);
+    int nextId = 0;
+    if (!benchSqlite(seconds, nextId)) {
+        return 1;
+    }
+    if (postgres) {
+        benchPostgres(seconds, nextId);
     }
     return 0;
 }

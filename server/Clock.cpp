@@ -4,10 +4,11 @@
 
 namespace server {
 
-Clock::Clock(Source source) : _source(std::move(source)) {}
+Clock::Clock(Source source, std::int64_t shiftSeconds)
+    : _source(std::move(source)), _shift(shiftSeconds) {}
 
 std::int64_t Clock::now() const {
-    return _source ? _source() : systemNow();
+    return (_source ? _source() : systemNow()) + _shift;
 }
 
 std::int64_t Clock::systemNow() {

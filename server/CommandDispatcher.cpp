@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/ReceiptVerifier.h"
+#include "server/GameRules.h"
 #include "server/GiftCommands.h"
 #include "server/Migrations.h"
 #include "server/PlayerStore.h"
@@ -51,42 +52,69 @@ std::string newestPackVersion(const std::string& contentDir) {
 // would be paid and missing.
 bool grantsItems(const std::string& command) {
     static const char* const kGrants[] = {
-        "payment/postBuyProduct", "postAdReward",   "postAdminGift",   "postWelcomebackGift",
+        "payment/postBuyProduct", "postAdReward",   "postAdminGift",     "postWelcomebackGift",
         "postDailyStamp",         "postItemUnlock", "postLandmarkReward"};
     return std::find(std::begin(kGrants), std::end(kGrants), command) != std::end(kGrants);
 }
 
-// Syncs one commit fully, and lets the connection go back to its usual setting after it.
-class DurableCommit {
-  public:
-    DurableCommit(Database& db, bool wanted) : _db(db), _raised(wanted && !db.fullSync()) {
-        if (_raised) {
-            _db.setFullSync(true);
-        }
-    }
-    ~DurableCommit() {
-        if (_raised) {
-            try {
-                _db.setFullSync(false);
-            } catch (const std::exception&) {
-                // The next raised commit sets it again; a normal one may then sync too.
-            }
-        }
-    }
-    DurableCommit(const DurableCommit&) = delete;
-    DurableCommit& operator=(const DurableCommit&) = delete;
+// Commands that change nothing but, at most, what they find stale (lives refilled, a clock
+// started): they read beside the writer and keep no resend record, since running one again
+// answers the same.
+bool onlyReads(const std::string& command) {
+    static const char* const kReads[] = {
+        "getUserInfo",   "getUserInfoAll", "getUserEpisode",    "weekly/getLeaderBoard",
+        "getDailyStamp", "getAdminGift",   "getWelcomebackGift"};
+    return std::find(std::begin(kReads), std::end(kReads), command) != std::end(kReads);
+}
 
-  private:
-    Database& _db;
-    bool _raised;
-};
+// A conflict with another connection is run again from the start, a few times.
+constexpr int kAttempts = 4;
+
+// Accounts are opened and claimed under this advisory lock, so that two instances never
+// open one device's player twice.
+constexpr std::int64_t kAccountLock = 0x6767'0002;
+
+// How many connections an instance keeps: enough for the serving threads' reads to run side
+// by side. A private in-memory database exists only on its one connection.
+std::size_t poolSize(const ServerConfig& config) {
+    if (config.databasePath == ":memory:" || config.databasePath.empty()) {
+        return 1;
+    }
+    return config.databaseConnections > 0 ? static_cast<std::size_t>(config.databaseConnections)
+                                          : 8;
+}
 
 }  // namespace
 
-CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config.clock) {
-    _db = std::make_unique<Database>(config.databasePath, config.fullSyncAll);
-    Migrations::migrate(*_db);
-    std::mt19937_64 rng(config.seed != 0 ? config.seed : std::random_device{}());
+// Hands out one idle worker and takes it back, the most recently used first so that a
+// lone client keeps meeting the same connection and its warm statements.
+class CommandDispatcher::Lease {
+  public:
+    explicit Lease(CommandDispatcher& d) : _d(d) {
+        std::unique_lock<std::mutex> lock(_d._poolMutex);
+        _d._poolFree.wait(lock, [this] { return !_d._idle.empty(); });
+        _worker = _d._idle.back();
+        _d._idle.pop_back();
+    }
+    ~Lease() {
+        {
+            std::lock_guard<std::mutex> lock(_d._poolMutex);
+            _d._idle.push_back(_worker);
+        }
+        _d._poolFree.notify_one();
+    }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    Worker& operator*() const { return *_worker; }
+    Worker* operator->() const { return _worker; }
+
+  private:
+    CommandDispatcher& _d;
+    Worker* _worker = nullptr;
+};
+
+CommandDispatcher::CommandDispatcher(const ServerConfig& config)
+    : _clock(config.clock, config.clockShiftSeconds) {
     std::optional<protocol::ReceiptVerifier> verifier;
     if (!config.storeVerifyKeyPem.empty()) {
         verifier = protocol::ReceiptVerifier::fromPem(config.storeVerifyKeyPem);
@@ -98,10 +126,25 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config) : _clock(config
     if (version.empty()) {
         version = "0006";
     }
-    _services.reset(new ServerServices{*_db, std::move(verifier), rng, version,
-                                       config.sessionTtlSeconds, config.adSeconds,
-                                       config.startProgress});
-    _services->pictureHosts = config.pictureHosts;
+    const std::uint64_t seed = config.seed != 0 ? config.seed : std::random_device{}();
+    const std::size_t size = poolSize(config);
+    for (std::size_t i = 0; i < size; ++i) {
+        auto worker = std::make_unique<Worker>();
+        worker->db = std::make_unique<Database>(config.databasePath, config.fullSyncAll);
+        if (i == 0) {
+            Migrations::migrate(*worker->db);
+        }
+        // Each connection draws its own opponents; the first from the seed itself.
+        std::mt19937_64 rng(seed + i);
+        worker->services.reset(new ServerServices{*worker->db, verifier, rng, version,
+                                                  config.sessionTtlSeconds, config.adSeconds,
+                                                  config.startProgress});
+        worker->services->pictureHosts = config.pictureHosts;
+        _workers.push_back(std::move(worker));
+    }
+    for (auto it = _workers.rbegin(); it != _workers.rend(); ++it) {
+        _idle.push_back(it->get());
+    }
     SessionCommands::registerIn(_table);
     StageCommands::registerIn(_table);
     TravelCommands::registerIn(_table);
@@ -117,35 +160,48 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
     if (entry == nullptr) {
         return statusOnly(CommandContext::kBadRequest);
     }
-    std::lock_guard<std::mutex> lock(_mutex);
-    try {
-        return run(*entry, params, _clock.now());
-    } catch (const std::exception&) {
-        // The transaction has rolled back; the client counts this as a failure and retries.
-        return statusOnly(CommandContext::kServerError);
+    const bool reads = onlyReads(command);
+    Lease worker(*this);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            // A read that had to write after all and met a writer runs again as a write.
+            return run(*worker, *entry, params, _clock.now(), reads && attempt == 1);
+        } catch (const DatabaseError& e) {
+            if (!e.conflict() || attempt >= kAttempts) {
+                return statusOnly(CommandContext::kServerError);
+            }
+        } catch (const std::exception&) {
+            // The transaction has rolled back; the client counts this as a failure and retries.
+            return statusOnly(CommandContext::kServerError);
+        }
     }
 }
 
-std::string CommandDispatcher::run(const CommandTable::Entry& entry,
-                                   const protocol::WireParams& params, std::int64_t now) {
-    Database& db = *_db;
-    const DurableCommit durable(db, grantsItems(params.get("cmd")));
-    Transaction tx(db);
-    CommandContext ctx{*_services, params, now, std::nullopt, Answer()};
+std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& entry,
+                                   const protocol::WireParams& params, std::int64_t now,
+                                   bool readOnly) {
+    Database& db = *worker.db;
+    ServerServices& services = *worker.services;
+    Transaction tx(db, readOnly ? Connection::Begin::Read : Connection::Begin::Write);
+    CommandContext ctx{services, params, now, std::nullopt, Answer()};
+    std::optional<Player> loaded;
     std::string requestId;
-    if (entry.session != CommandTable::Session::None) {
+    if (entry.session == CommandTable::Session::None) {
+        db.lockExclusive(kAccountLock);
+    } else {
         const std::optional<std::int64_t> playerId =
-            SessionStore::use(db, params.get("sessionkey"), now, _services->sessionTtlSeconds);
+            SessionStore::use(db, params.get("sessionkey"), now, services.sessionTtlSeconds);
         if (playerId) {
-            ctx.player = PlayerStore::load(db, *playerId, now);
+            ctx.player = PlayerStore::load(db, *playerId, now, true);
         }
         if (!ctx.player) {
             tx.commit();
             return statusOnly(CommandContext::kSessionExpired);
         }
+        loaded = ctx.player;
         // A client without request ids gets every request applied; the commands that grant
         // something carry their own one-time ids (play, ad, payment, gift).
-        requestId = params.get("requestid");
+        requestId = readOnly ? std::string() : params.get("requestid");
         if (!RequestRecords::usableId(requestId)) {
             requestId.clear();
         } else if (std::optional<std::string> answer =
@@ -160,52 +216,65 @@ std::string CommandDispatcher::run(const CommandTable::Entry& entry,
     }
     const std::string json = ctx.answer.toJson();
     if (ctx.player) {
-        ctx.player->lastSeen = now;
-        PlayerStore::save(db, *ctx.player);
+        // The last-seen clock only feeds the welcome-back gift, which counts in days.
+        if (now - ctx.player->lastSeen >= GameRules::kLastSeenStepSeconds) {
+            ctx.player->lastSeen = now;
+        }
+        if (ctx.player != loaded) {
+            PlayerStore::save(db, *ctx.player);
+        }
         if (!requestId.empty()) {
             RequestRecords::keep(db, ctx.player->id, requestId, json, now);
         }
     }
     tx.commit();
+    if (grantsItems(params.get("cmd"))) {
+        // Should this fail, the client's resend gets the recorded answer.
+        db.makeDurable();
+    }
     return json;
 }
 
 void CommandDispatcher::setContentBaseUrl(const std::string& url) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _services->contentBaseUrl = url.empty() || url.back() == '/' ? url : url + "/";
+    const std::string base = url.empty() || url.back() == '/' ? url : url + "/";
+    std::lock_guard<std::mutex> lock(_poolMutex);
+    for (auto& worker : _workers) {
+        worker->services->contentBaseUrl = base;
+    }
 }
 
 void CommandDispatcher::endSession(const std::string& sessionKey) {
-    std::lock_guard<std::mutex> lock(_mutex);
+    Lease worker(*this);
     try {
-        SessionStore::close(*_db, sessionKey);
+        SessionStore::close(*worker->db, sessionKey);
     } catch (const std::exception&) {
         // Nothing to end; the next command finds the key unknown either way.
     }
 }
 
 int CommandDispatcher::addAdminGift(const GiftStore::AdminGift& gift) {
-    std::lock_guard<std::mutex> lock(_mutex);
-    Transaction tx(*_db);
+    Lease worker(*this);
+    Database& db = *worker->db;
+    Transaction tx(db);
     std::vector<std::int64_t> players;
     if (gift.playerId != 0) {
         players.push_back(gift.playerId);
     } else {
-        Statement all(*_db, "SELECT id FROM players ORDER BY id");
+        Statement all(db, "SELECT id FROM players ORDER BY id");
         while (all.step()) {
             players.push_back(all.int64At(0));
         }
     }
     int made = 0;
     for (std::int64_t id : players) {
-        Statement exists(*_db, "SELECT 1 FROM players WHERE id = ?");
+        Statement exists(db, "SELECT 1 FROM players WHERE id = ?");
         exists.bind(1, id);
         if (!exists.step()) {
             continue;
         }
         GiftStore::AdminGift one = gift;
         one.playerId = id;
-        GiftStore::addAdminGift(*_db, one, _clock.now());
+        GiftStore::addAdminGift(db, one, _clock.now());
         ++made;
     }
     tx.commit();

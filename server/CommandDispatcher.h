@@ -1,9 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "protocol/WireParams.h"
 #include "server/Clock.h"
@@ -15,9 +17,11 @@
 
 namespace server {
 
-// Runs commands against the database: one at a time, each in one transaction, the session
-// checked first. A request the client sent again after a lost answer (the same "requestid")
-// gets the recorded answer instead of being applied a second time.
+// Runs commands against the database, each in one transaction on a connection of its own
+// pool, the session checked first: reads run side by side, writes one at a time per player
+// (and, on SQLite, one at a time). The instance keeps nothing of its own between commands,
+// so several may serve one database. A request the client sent again after a lost answer
+// (the same "requestid") gets the recorded answer instead of being applied a second time.
 class CommandDispatcher {
   public:
     // Opens and migrates the database; throws DatabaseError when that fails.
@@ -34,16 +38,26 @@ class CommandDispatcher {
     // Gives a gift to one player, or to every player when `gift.playerId` is 0; answers how
     // many gifts were made.
     int addAdminGift(const GiftStore::AdminGift& gift);
-    const std::string& resourceVersion() const { return _services->resourceVersion; }
+    const std::string& resourceVersion() const {
+        return _workers.front()->services->resourceVersion;
+    }
 
   private:
-    std::string run(const CommandTable::Entry& entry, const protocol::WireParams& params,
-                    std::int64_t now);
+    // One pooled connection with the services its commands reach.
+    struct Worker {
+        std::unique_ptr<Database> db;
+        std::unique_ptr<ServerServices> services;
+    };
+    class Lease;
 
-    std::mutex _mutex;
+    std::string run(Worker& worker, const CommandTable::Entry& entry,
+                    const protocol::WireParams& params, std::int64_t now, bool readOnly);
+
     Clock _clock;
-    std::unique_ptr<Database> _db;
-    std::unique_ptr<ServerServices> _services;
+    std::vector<std::unique_ptr<Worker>> _workers;
+    std::mutex _poolMutex;
+    std::condition_variable _poolFree;
+    std::vector<Worker*> _idle;  // the most recently used last
     CommandTable _table;
 };
 

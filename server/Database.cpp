@@ -1,69 +1,99 @@
 #include "server/Database.h"
 
-#include <string>
+#include "server/PostgresConnection.h"
+#include "server/SqliteConnection.h"
 
 namespace server {
 
-Database::Database(const std::string& path, bool fullSync) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &_db, flags, nullptr) != SQLITE_OK) {
-        std::string message = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
-        sqlite3_close(_db);
-        _db = nullptr;
-        throw DatabaseError("cannot open the database: " + message);
+bool Database::isPostgresAddress(std::string_view address) {
+    return address.rfind("postgresql://", 0) == 0 || address.rfind("postgres://", 0) == 0;
+}
+
+Database::Database(const std::string& address, bool fullSync)
+    : _engine(isPostgresAddress(address) ? Engine::Postgres : Engine::Sqlite) {
+    if (_engine == Engine::Postgres) {
+        _connection = std::make_unique<PostgresConnection>(address);
+    } else {
+        _connection = std::make_unique<SqliteConnection>(address);
     }
-    sqlite3_busy_timeout(_db, 5000);
-    // Keeps other processes' SQL from reaching attached files or extensions.
-    sqlite3_db_config(_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    exec("PRAGMA journal_mode=WAL");
     setFullSync(fullSync);
-    exec("PRAGMA foreign_keys=ON");
 }
 
 Database::~Database() {
-    sqlite3_close_v2(_db);
+    // Statements go before the connection they belong to.
+    _cache.clear();
 }
 
 void Database::exec(const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error != nullptr ? error : sqlite3_errmsg(_db);
-        sqlite3_free(error);
-        throw DatabaseError(message);
-    }
+    _connection->exec(sql);
+}
+
+void Database::execSchema(const char* ddl) {
+    _connection->execSchema(ddl);
+}
+
+void Database::begin(Connection::Begin mode) {
+    _connection->begin(mode);
 }
 
 void Database::setFullSync(bool fullSync) {
-    exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+    _connection->setFullSync(fullSync);
     _fullSync = fullSync;
 }
 
-std::int64_t Database::lastInsertId() const {
-    return sqlite3_last_insert_rowid(_db);
+void Database::makeDurable() {
+    if (!_fullSync) {
+        _connection->makeDurable();
+    }
 }
 
-int Database::changes() const {
-    return sqlite3_changes(_db);
+std::int64_t Database::lastInsertId() {
+    return _connection->lastInsertId();
+}
+
+void Database::lockExclusive(std::int64_t key) {
+    _connection->lockExclusive(key);
+}
+
+const char* Database::rowLockClause() const {
+    return _connection->rowLockClause();
 }
 
 int Database::userVersion() {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(_db, "PRAGMA user_version", -1, &stmt, nullptr) != SQLITE_OK) {
-        throw DatabaseError(sqlite3_errmsg(_db));
-    }
-    int version = 0;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
-        version = sqlite3_column_int(stmt, 0);
-    }
-    sqlite3_finalize(stmt);
-    return version;
+    return _connection->userVersion();
 }
 
 void Database::setUserVersion(int version) {
-    // A pragma takes no bound parameters; the value is an int formatted here, never text from
-    // outside.
-    exec(("PRAGMA user_version=" + std::to_string(version)).c_str());
+    _connection->setUserVersion(version);
+}
+
+Database::Lease Database::acquire(std::string_view sql) {
+    Lease lease;
+    auto found = _cache.find(sql);
+    if (found == _cache.end()) {
+        std::unique_ptr<PreparedQuery> query = _connection->prepare(std::string(sql));
+        found = _cache.emplace(std::string(sql), Cached{std::move(query), false}).first;
+    }
+    Cached& cached = found->second;
+    if (cached.inUse) {
+        // The same statement again while the first is still being read.
+        lease.own = _connection->prepare(std::string(sql));
+        lease.query = lease.own.get();
+        return lease;
+    }
+    cached.inUse = true;
+    lease.query = cached.query.get();
+    lease.inUse = &cached.inUse;
+    return lease;
+}
+
+void Database::release(Lease& lease) {
+    if (lease.query != nullptr) {
+        lease.query->reset();
+    }
+    if (lease.inUse != nullptr) {
+        *lease.inUse = false;
+    }
 }
 
 }  // namespace server

@@ -1,42 +1,79 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
+#include "server/Connection.h"
 #include "server/DatabaseError.h"
 
 namespace server {
 
-// One SQLite connection in WAL mode with foreign keys on. Statements are always prepared and
-// bound (Statement); `exec` is only for fixed SQL text of this program. Not thread-safe: the
-// owner serialises its users.
+// One connection to the server's database: a SQLite file, or a PostgreSQL server when the
+// address starts with "postgresql://" (or "postgres://"). Statements are always prepared and
+// bound (Statement) and kept for reuse; `exec` is only for fixed SQL text of this program.
+// Not thread-safe: one user at a time.
 class Database {
   public:
-    // Opens or creates the file (":memory:" for a private in-memory database). Throws
-    // DatabaseError when it cannot be opened. `fullSync` makes every commit reach the disk
+    enum class Engine { Sqlite, Postgres };
+
+    static bool isPostgresAddress(std::string_view address);
+
+    // Opens or creates the file (":memory:" for a private in-memory database), or connects.
+    // Throws DatabaseError when that fails. `fullSync` makes every commit reach the disk
     // before it returns, so nothing is lost on power loss; without it a crash of the process
     // still loses nothing, and setFullSync raises single commits to that.
-    explicit Database(const std::string& path, bool fullSync = false);
+    explicit Database(const std::string& address, bool fullSync = false);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    Engine engine() const { return _engine; }
     void exec(const char* sql);
+    // A schema step, written in SQLite's types.
+    void execSchema(const char* ddl);
+    void begin(Connection::Begin mode);
     // For the commits from now on; set outside a transaction.
     void setFullSync(bool fullSync);
     bool fullSync() const { return _fullSync; }
-    sqlite3* handle() const { return _db; }
-    std::int64_t lastInsertId() const;
-    int changes() const;
+    // Returns once the commits made so far survive power loss; commits that wait for it
+    // together share one sync of the disk.
+    void makeDurable();
+    std::int64_t lastInsertId();
+    void lockExclusive(std::int64_t key);
+    const char* rowLockClause() const;
 
-    // The schema version kept in the file header (PRAGMA user_version).
+    // The schema version this database holds.
     int userVersion();
     void setUserVersion(int version);
 
+    // A prepared form of `sql` for one Statement: the cached one, or a private one while the
+    // cached one is in use.
+    struct Lease {
+        PreparedQuery* query = nullptr;
+        bool* inUse = nullptr;
+        std::unique_ptr<PreparedQuery> own;
+    };
+    Lease acquire(std::string_view sql);
+    static void release(Lease& lease);
+
   private:
-    sqlite3* _db = nullptr;
+    struct Cached {
+        std::unique_ptr<PreparedQuery> query;
+        bool inUse = false;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    Engine _engine;
+    std::unique_ptr<Connection> _connection;
+    std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> _cache;
     bool _fullSync = false;
 };
 

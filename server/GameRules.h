@@ -35,6 +35,8 @@ struct GameRules {
 
     static constexpr int kWelcomeBackAbsenceSeconds = 7 * 86400;
     static constexpr int kWelcomeBackGems = 50;
+    // How far the last-seen clock may lag: written at most this often.
+    static constexpr int kLastSeenStepSeconds = 300;
     static constexpr int kFirstOfferStage = 3;
     static constexpr int kFirstOfferSeconds = 72 * 3600;
 

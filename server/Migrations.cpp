@@ -199,6 +199,8 @@ CREATE INDEX new_accounts_by_device ON new_accounts(device_id, created_at);
 
 constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5, kVersion6};
 constexpr int kLatest = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
+// The advisory lock key of schema changes.
+constexpr std::int64_t kMigrationLock = 0x6767'0001;
 
 }  // namespace
 
@@ -210,17 +212,27 @@ void Migrations::migrate(Database& db, int target) {
     if (target < 0 || target > kLatest) {
         target = kLatest;
     }
+    const auto check = [](int current) {
+        if (current > kLatest) {
+            throw DatabaseError("the database was written by a newer server (schema version " +
+                                std::to_string(current) + ")");
+        }
+    };
+    if (db.userVersion() >= target) {
+        check(db.userVersion());
+        return;
+    }
+    // Instances starting together on one database take turns; the later one finds the work
+    // done.
+    Transaction tx(db);
+    db.lockExclusive(kMigrationLock);
     const int current = db.userVersion();
-    if (current > kLatest) {
-        throw DatabaseError("the database was written by a newer server (schema version " +
-                            std::to_string(current) + ")");
-    }
+    check(current);
     for (int version = current + 1; version <= target; ++version) {
-        Transaction tx(db);
-        db.exec(kSteps[version - 1]);
+        db.execSchema(kSteps[version - 1]);
         db.setUserVersion(version);
-        tx.commit();
     }
+    tx.commit();
 }
 
 }  // namespace server

@@ -4,8 +4,9 @@
 
 namespace server {
 
-// The schema, as a list of steps. Step n takes a database from version n - 1 to n inside one
-// transaction and records n in the file header, so a file is always at a whole version.
+// The schema, as a list of steps. Step n takes a database from version n - 1 to n; the steps
+// due run in one transaction that records the version reached, so a database is always at a
+// whole version.
 class Migrations {
   public:
     static int latestVersion();

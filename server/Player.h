@@ -33,6 +33,8 @@ struct Player {
     std::int64_t createdAt = 0;
     std::int64_t lastSeen = 0;
     std::int64_t firstOfferAt = 0;  // 0 until the first-purchase offer has started
+
+    bool operator==(const Player&) const = default;
 };
 
 }  // namespace server

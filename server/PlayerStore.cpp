@@ -50,9 +50,11 @@ Player readRow(const Statement& st) {
 
 }  // namespace
 
-std::optional<Player> PlayerStore::load(Database& db, std::int64_t id, std::int64_t now) {
-    const std::string sql = std::string("SELECT ") + kColumns + " FROM players WHERE id = ?";
-    Statement st(db, sql.c_str());
+std::optional<Player> PlayerStore::load(Database& db, std::int64_t id, std::int64_t now,
+                                        bool lock) {
+    static const std::string kSelect =
+        std::string("SELECT ") + kColumns + " FROM players WHERE id = ?";
+    Statement st(db, lock ? kSelect + db.rowLockClause() : kSelect);
     st.bind(1, id);
     if (!st.step()) {
         return std::nullopt;

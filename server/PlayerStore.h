@@ -14,7 +14,10 @@ namespace server {
 class PlayerStore {
   public:
     // The player with the lives refilled up to `now`; empty when there is no such player.
-    static std::optional<Player> load(Database& db, std::int64_t id, std::int64_t now);
+    // `lock` holds the row until the transaction ends, so that instances sharing the database
+    // run one player's commands one after the other.
+    static std::optional<Player> load(Database& db, std::int64_t id, std::int64_t now,
+                                      bool lock = false);
     static void save(Database& db, const Player& player);
     // A new player with the starting purse and the first city open; fills in its id.
     static void create(Database& db, Player& player, std::int64_t now);

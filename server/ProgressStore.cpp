@@ -74,11 +74,14 @@ std::optional<ProgressStore::Record> ProgressStore::landmark(Database& db, std::
 
 void ProgressStore::bookStage(Database& db, std::int64_t playerId, int stage, int star,
                               int bestScore, bool counts) {
-    Statement st(db,
-                 "INSERT INTO stage_records (player_id, stage, star, play_count, best_score) "
-                 "VALUES (?1, ?2, ?3, 1, ?4) ON CONFLICT (player_id, stage) DO UPDATE SET "
-                 "play_count = play_count + 1, star = MAX(star, excluded.star), "
-                 "best_score = MAX(best_score, excluded.best_score)");
+    Statement st(
+        db,
+        "INSERT INTO stage_records (player_id, stage, star, play_count, best_score) "
+        "VALUES (?1, ?2, ?3, 1, ?4) ON CONFLICT (player_id, stage) DO UPDATE SET "
+        "play_count = stage_records.play_count + 1, "
+        "star = CASE WHEN excluded.star > stage_records.star THEN excluded.star ELSE "
+        "stage_records.star END, best_score = CASE WHEN excluded.best_score > "
+        "stage_records.best_score THEN excluded.best_score ELSE stage_records.best_score END");
     st.bind(1, playerId).bind(2, stage).bind(3, counts ? star : 0).bind(4, counts ? bestScore : 0);
     st.run();
 }
@@ -88,8 +91,11 @@ void ProgressStore::bookLandmark(Database& db, std::int64_t playerId, int landma
     Statement st(db,
                  "INSERT INTO landmark_records (player_id, landmark, star, play_count, best_score) "
                  "VALUES (?1, ?2, ?3, 1, ?4) ON CONFLICT (player_id, landmark) DO UPDATE SET "
-                 "play_count = play_count + 1, star = MAX(star, excluded.star), "
-                 "best_score = MAX(best_score, excluded.best_score)");
+                 "play_count = landmark_records.play_count + 1, "
+                 "star = CASE WHEN excluded.star > landmark_records.star THEN excluded.star ELSE "
+                 "landmark_records.star END, best_score = CASE WHEN excluded.best_score > "
+                 "landmark_records.best_score THEN excluded.best_score ELSE "
+                 "landmark_records.best_score END");
     st.bind(1, playerId)
         .bind(2, landmark)
         .bind(3, counts ? star : 0)
@@ -150,8 +156,8 @@ int ProgressStore::lastEpisode(Database& db, std::int64_t playerId) {
 void ProgressStore::addEpisode(Database& db, std::int64_t playerId, int episode,
                                const std::string& arrive) {
     Statement st(db,
-                 "INSERT OR IGNORE INTO episodes (player_id, episode, status, arrive) VALUES (?, "
-                 "?, 1, ?)");
+                 "INSERT INTO episodes (player_id, episode, status, arrive) VALUES (?, ?, 1, ?) "
+                 "ON CONFLICT (player_id, episode) DO NOTHING");
     st.bind(1, playerId).bind(2, episode).bind(3, arrive);
     st.run();
 }

@@ -36,7 +36,9 @@ std::string ServerCommandLine::usage() {
     return "usage: glimmergallery-server [flags]\n"
            "  --port N               port to listen on (default 8080, 0 picks a free one)\n"
            "  --bind ADDRESS         address to listen on (default 127.0.0.1)\n"
-           "  --db PATH              SQLite database file\n"
+           "  --db PATH|ADDRESS      SQLite database file, or a postgresql:// address of a\n"
+           "                         PostgreSQL database that several instances may share\n"
+           "                         (its password from PGPASSWORD or ~/.pgpass)\n"
            "  --content DIR          folder served to the downloader\n"
            "  --key-file PATH        file holding the cipher key text (else $GG_CIPHER_KEY)\n"
            "  --store-key PATH       store public key (PEM) that signs purchase receipts\n"
@@ -54,6 +56,8 @@ std::string ServerCommandLine::usage() {
            "  --admin-gift GIFT      useridx:category:amount:title:description (0 = everyone)\n"
            "  --start-stages N[:S]   new players start with the first city's stages 1..N\n"
            "                         cleared with S stars (1..3, default 3)\n"
+           "  --clock-shift SECONDS  move the server's clock on (or back, below 0) by this\n"
+           "                         much, e.g. 86400 for tomorrow\n"
            "  --help                 this text\n";
 }
 
@@ -71,6 +75,14 @@ std::optional<std::string> ServerCommandLine::readKeyFile(const std::string& pat
         return std::nullopt;
     }
     return line;
+}
+
+std::optional<std::int64_t> ServerCommandLine::parseClockShift(const std::string& text) {
+    const std::optional<std::int64_t> shift = CommandContext::parseNumber(text);
+    if (!shift || *shift < -Clock::MAX_SHIFT_SECONDS || *shift > Clock::MAX_SHIFT_SECONDS) {
+        return std::nullopt;
+    }
+    return shift;
 }
 
 std::optional<GiftStore::AdminGift> ServerCommandLine::parseGift(const std::string& giftText) {
@@ -185,6 +197,13 @@ ServerCommandLine::Result ServerCommandLine::parse(const std::vector<std::string
                 return r;
             }
             r.gifts.push_back(*gift);
+        } else if (flag == "--clock-shift") {
+            const std::optional<std::int64_t> shift = parseClockShift(value);
+            if (!shift) {
+                r.error = "--clock-shift needs a number of seconds within ten years";
+                return r;
+            }
+            r.config.clockShiftSeconds = *shift;
         } else if (flag == "--start-stages") {
             const std::optional<StartProgress> start = StartProgress::parse(value);
             if (!start) {

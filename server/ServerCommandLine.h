@@ -35,6 +35,8 @@ class ServerCommandLine {
     static std::optional<std::string> readKeyFile(const std::string& path);
     // "useridx:category:amount:title:description", useridx 0 for every player.
     static std::optional<GiftStore::AdminGift> parseGift(const std::string& giftText);
+    // Whole seconds, negative for the past, within Clock::MAX_SHIFT_SECONDS.
+    static std::optional<std::int64_t> parseClockShift(const std::string& text);
 };
 
 }  // namespace server

@@ -14,8 +14,12 @@ namespace server {
 struct ServerConfig {
     std::string bindAddress = "127.0.0.1";
     int port = 0;  // 0 picks a free port
-    // The SQLite file; ":memory:" keeps everything in memory for the life of the server.
+    // The SQLite file, or a "postgresql://" address of a PostgreSQL database that any number
+    // of instances may share; ":memory:" keeps everything in memory for the life of the
+    // server.
     std::string databasePath = ":memory:";
+    // Connections the instance keeps to the database (0: eight; one for ":memory:").
+    int databaseConnections = 0;
     // The folder served to the downloader ("mobile/...", "images/posting/...", "photos/...");
     // empty serves no files.
     std::string contentDir;
@@ -45,6 +49,9 @@ struct ServerConfig {
     // Seeds the generated opponents; 0 seeds from the system.
     std::uint64_t seed = 0;
     Clock::Source clock;
+    // Seconds the clock is moved on (back when negative) from its source: tomorrow's daily
+    // stamp or next week's tournament without waiting.
+    std::int64_t clockShiftSeconds = 0;
     // What every new player starts with; nothing by default.
     StartProgress startProgress;
 };

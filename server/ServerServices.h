@@ -11,7 +11,7 @@
 
 namespace server {
 
-// What every command may reach besides its own request. Used under the dispatcher's lock.
+// What every command may reach besides its own request; one set per pooled connection.
 struct ServerServices {
     Database& db;
     std::optional<protocol::ReceiptVerifier> receiptVerifier;

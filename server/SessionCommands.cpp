@@ -99,17 +99,17 @@ void SessionCommands::connect(CommandContext& ctx) {
     keep("playerid", player.gamePlayerId);
     // Every client that meets this player fetches the photo: only safe places are kept.
     const std::string photo = ctx.text("photourl");
-    if (PictureAddress::allowed(photo, ctx.services.pictureHosts,
-                                ctx.services.contentBaseUrl)) {
+    if (PictureAddress::allowed(photo, ctx.services.pictureHosts, ctx.services.contentBaseUrl)) {
         player.picture = photo;
     }
     keep("email", player.email);
     keep("language", player.language);
     keep("country", player.country);
     keep("agent", player.agent);
-    // A fresh install sends the game's placeholder "Me"; it must not replace a real name.
+    // A fresh install sends the game's placeholder "Me"; like any name the nickname rules
+    // refuse, it must not replace a real one.
     std::string name = TextRules::name(ctx.text("username"), kNameLength);
-    if (!name.empty() && (name != "Me" || player.name.empty())) {
+    if (!name.empty() && (TextRules::nicknameFault(name).empty() || player.name.empty())) {
         player.name = std::move(name);
     }
     if (player.userKey.empty()) {
@@ -165,8 +165,13 @@ void SessionCommands::getUserEpisode(CommandContext& ctx) {
 }
 
 void SessionCommands::postNickName(CommandContext& ctx) {
+    if (ctx.text("useridx") != std::to_string(ctx.me().id)) {
+        ctx.status(CommandContext::kRefused);
+        return;
+    }
     std::string name = TextRules::name(ctx.text("nickname"), kNameLength);
-    if (ctx.text("useridx") != std::to_string(ctx.me().id) || name.empty()) {
+    if (std::string fault = TextRules::nicknameFault(name); !fault.empty()) {
+        ctx.answer.set("reason", fault);
         ctx.status(CommandContext::kRefused);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -59,9 +60,12 @@ std::optional<std::int64_t> SessionStore::use(Database& db, const std::string& k
         close(db, key);
         return std::nullopt;
     }
-    Statement touch(db, "UPDATE sessions SET last_used = ? WHERE session_key = ?");
-    touch.bind(1, now).bind(2, key);
-    touch.run();
+    const std::int64_t step = std::clamp(ttlSeconds / 60, 1, 60);
+    if (now - lastUsed >= step) {
+        Statement touch(db, "UPDATE sessions SET last_used = ? WHERE session_key = ?");
+        touch.bind(1, now).bind(2, key);
+        touch.run();
+    }
     return playerId;
 }
 

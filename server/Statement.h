@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,10 +9,11 @@
 namespace server {
 
 // A prepared statement with values bound by position (1-based), so text from outside is
-// always data and never SQL. Throws DatabaseError on failure.
+// always data and never SQL. Prepared once per connection and reused. Throws DatabaseError
+// on failure.
 class Statement {
   public:
-    Statement(Database& db, const char* sql);
+    Statement(Database& db, std::string_view sql);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -40,10 +39,7 @@ class Statement {
     bool isNullAt(int column) const;
 
   private:
-    void check(int rc);
-
-    Database& _db;
-    sqlite3_stmt* _stmt = nullptr;
+    Database::Lease _lease;
 };
 
 }  // namespace server

@@ -84,6 +84,23 @@ std::string TextRules::name(std::string_view text, std::size_t maxCodePoints) {
     return out.substr(first, last - first + 1);
 }
 
+std::string TextRules::nicknameFault(std::string_view cleaned) {
+    if (cleaned.empty()) {
+        return "empty";
+    }
+    std::string lower(cleaned);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    // The map keeps asking a player with one of these for a real name.
+    if (lower == "me" || lower == "guest") {
+        return "reserved";
+    }
+    return {};
+}
+
 std::string TextRules::field(std::string_view text, std::size_t maxBytes) {
     return clean(text, maxBytes, maxBytes);
 }

@@ -14,6 +14,9 @@ class TextRules {
     static std::string name(std::string_view text, std::size_t maxCodePoints);
     // Any other field: at most `maxBytes` bytes, cut at a character boundary.
     static std::string field(std::string_view text, std::size_t maxBytes);
+    // Why a cleaned name may not be chosen as a nickname: "empty" when nothing is left,
+    // "reserved" for the placeholders a new player carries (any case). Empty when it may.
+    static std::string nicknameFault(std::string_view cleaned);
 };
 
 }  // namespace server

@@ -2,8 +2,8 @@
 
 namespace server {
 
-Transaction::Transaction(Database& db) : _db(db) {
-    _db.exec("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& db, Connection::Begin mode) : _db(db) {
+    _db.begin(mode);
 }
 
 Transaction::~Transaction() {

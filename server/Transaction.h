@@ -4,10 +4,12 @@
 
 namespace server {
 
-// A transaction that rolls back unless committed; BEGIN IMMEDIATE takes the write lock at once.
+// A transaction that rolls back unless committed. A writing one takes the write lock at once
+// (SQLite's BEGIN IMMEDIATE); a reading one runs beside the writer and may still write, at
+// the risk of a conflict (DatabaseError::conflict) when another wrote first.
 class Transaction {
   public:
-    explicit Transaction(Database& db);
+    explicit Transaction(Database& db, Connection::Begin mode = Connection::Begin::Write);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -12,9 +12,10 @@ int WeeklyTournament::score(Database& db, std::int64_t playerId, std::int64_t we
 
 int WeeklyTournament::addPoints(Database& db, std::int64_t playerId, std::int64_t week,
                                 int points) {
-    Statement st(db,
-                 "INSERT INTO weekly_scores (player_id, week, score) VALUES (?, ?, ?) "
-                 "ON CONFLICT (player_id, week) DO UPDATE SET score = score + excluded.score");
+    Statement st(
+        db,
+        "INSERT INTO weekly_scores (player_id, week, score) VALUES (?, ?, ?) "
+        "ON CONFLICT (player_id, week) DO UPDATE SET score = weekly_scores.score + excluded.score");
     st.bind(1, playerId).bind(2, week).bind(3, points);
     st.run();
     return score(db, playerId, week);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/ServerCommandLine.h"
 
@@ -46,7 +47,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path dbPath = options.config.databasePath;
-    if (dbPath.has_parent_path() && options.config.databasePath != ":memory:") {
+    if (dbPath.has_parent_path() && options.config.databasePath != ":memory:" &&
+        !server::Database::isPostgresAddress(options.config.databasePath)) {
         std::error_code ec;
         std::filesystem::create_directories(dbPath.parent_path(), ec);
     }

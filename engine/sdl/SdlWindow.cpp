@@ -322,6 +322,9 @@ bool SdlWindow::runFrame() {
         _lastShotOk = saveScreenshot(path);
     }
     SDL_GL_SwapWindow(_window);
+    if (_onFrameShown) {
+        _onFrameShown();
+    }
     return !d->isEnded();
 }
 

@@ -72,6 +72,8 @@ class SdlWindow {
     // window goes. For benchmarks of whole scenes.
     void setFrameLog(std::string path) { _frameLogPath = std::move(path); }
     bool writeFrameLog();
+    // Told each time a frame has been handed to the screen (after the buffer swap).
+    void setFrameShownCallback(std::function<void()> cb) { _onFrameShown = std::move(cb); }
 
   private:
     void handleEvent(const SDL_Event& event);
@@ -92,6 +94,7 @@ class SdlWindow {
     int _shotCounter = 0;
     bool _lastShotOk = false;
     std::function<void(const Size&)> _onResize;
+    std::function<void()> _onFrameShown;
     std::string _frameLogPath;
     std::vector<std::pair<long, unsigned>> _frameLog;
 };

@@ -208,6 +208,7 @@ void EpisodeMain::finishChain() {
         showPopupOutOfLife(0, false);
     }
     chainFinished = true;
+    showFirstStageTutorial();
 }
 
 void EpisodeMain::onPlayStage(bool isLandmark) {

@@ -1,24 +1,32 @@
 // The popups of other screens that the episode scene opens. Each returns null until its
 // screen exists; the scene then skips the step or the action that would show it.
 
+#include "account/ChangeNickName.h"
+#include "account/ChangeProfile.h"
+#include "account/RatePopup.h"
+#include "account/SettingPopup.h"
 #include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
 #include "episode/OfferPanel.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/DailyStamp.h"
+#include "shop/ItemGift.h"
+#include "shop/ItemUnlock.h"
 #include "shop/LifeBuyPopup.h"
 #include "travel/AllLandMark.h"
 #include "travel/CityMap.h"
 #include "travel/LandMarkReward.h"
 #include "travel/PassPort.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/BasePopup.h"
 
-engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string&) {
-    return nullptr;
+engine::RefPtr<BasePopup> EpisodeMain::makeItemGift(const std::string& descriptor) {
+    return ItemGift::create(POPUP_ADMIN_GIFT, descriptor);
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeDailyStamp() {
-    return nullptr;
+    return DailyStamp::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
@@ -26,15 +34,15 @@ engine::RefPtr<BasePopup> EpisodeMain::makeOffer(int offerType) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeItemUnlock() {
-    return nullptr;
+    return ItemUnlock::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeNickName() {
-    return nullptr;
+    return ChangeNickName::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeChangeProfile() {
-    return nullptr;
+    return ChangeProfile::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeAllLandMark(int episode) {
@@ -46,7 +54,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeLandMarkReward(int episode) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeRatePopup() {
-    return nullptr;
+    return RatePopup::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeDownload(int stage, bool isLandmark) {
@@ -62,7 +70,7 @@ engine::RefPtr<BasePopup> EpisodeMain::makeCityMap(int episode) {
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeSetting() {
-    return nullptr;
+    return SettingPopup::create();
 }
 
 engine::RefPtr<BasePopup> EpisodeMain::makeLifeBuy(int stage, bool flag) {
@@ -81,6 +89,6 @@ engine::RefPtr<engine::Node> EpisodeMain::makeOfferPanel() {
     return OfferPanel::create();
 }
 
-engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>&, int) {
-    return nullptr;
+engine::RefPtr<engine::Node> EpisodeMain::makeTutorial(const std::vector<int>& steps, int stage) {
+    return GameTutorial::create(steps, stage);
 }

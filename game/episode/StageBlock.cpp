@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "episode/EpisodeMain.h"
 #include "shop/AdsUtil.h"
+#include "shop/FreeGift.h"
 #include "ui/BasePopup.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
@@ -32,11 +33,6 @@ const engine::Vec2 STARS_MIRRORED[] = {{7.f, -18.f}, {20.f, -6.f}, {33.f, 4.f}};
 // Seconds a rewarded video must be away before a free gift may be offered.
 constexpr int GIFT_WATCH_SECONDS = 301;
 constexpr char REWARDED_VIDEO[] = "rewarded_video";
-
-// The free gift popup; none until the gift screens exist.
-engine::RefPtr<BasePopup> makeFreeGift() {
-    return nullptr;
-}
 
 }  // namespace
 
@@ -166,7 +162,7 @@ void StageBlock::onFreeGiftCallback(Result) {
 
 void StageBlock::onMarkerTouched() {
     if (gift) {
-        if (auto popup = makeFreeGift()) {
+        if (auto popup = FreeGift::create()) {
             popup->setCallback([this](Result r) { onFreeGiftCallback(r); });
             GameManager::getInstance()->showPopup(popup, false);
             return;

@@ -33,6 +33,7 @@
 #include "text/StringUtil.h"
 #include "text/TimerUtil.h"
 #include "travel/LandMarkAchieved.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteAnimation.h"
@@ -213,9 +214,21 @@ void StageMain::onShutterOpen() {
 }
 
 bool StageMain::showStageTutorial() {
-    // The first stage's guided overlay (pages 3 and 4) joins here, with play starting on its
-    // "tutorial_close"; until then play starts at once.
-    return false;
+    auto overlay = GameTutorial::create({3, 4}, 0);
+    if (!overlay) {
+        return false;
+    }
+    if (!tutorialListening) {
+        tutorialListening = true;
+        // Play waits in the idle mode, so neither the pictures nor the opponents' clock run.
+        listen(EVENT_TUTORIAL_CLOSE, [](void*) {
+            if (m_GameMode == GAME_MODE_IDLE) {
+                m_GameMode = GAME_MODE_PLAY;
+            }
+        });
+    }
+    GameManager::getInstance()->showTutorial(overlay);
+    return true;
 }
 
 void StageMain::onNextStep() {

@@ -108,6 +108,7 @@ class StageMain : public BaseLayer {
     engine::RefPtr<ScreenShutter> shutter;
     engine::RefPtr<engine::Layer> touchBlocker;
     engine::RefPtr<engine::EventListenerTouchOneByOne> blocker;
+    bool tutorialListening = false;
     bool succeeded = false;
     bool retrying = false;
     int finishCount = 0;

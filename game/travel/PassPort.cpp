@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "account/ChangeNickName.h"
+#include "account/ChangeProfile.h"
 #include "app/GameManager.h"
 #include "bridge/HostBridge.h"
 #include "data/UserEpisode.h"
@@ -14,6 +16,7 @@
 #include "text/StringUtil.h"
 #include "travel/LandMarkReward.h"
 #include "travel/TravelText.h"
+#include "tutorial/GameTutorial.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
@@ -74,15 +77,15 @@ engine::RefPtr<PassPort> PassPort::create(int episode, bool withTutorial) {
 }
 
 engine::RefPtr<BasePopup> PassPort::makeChangeProfile() {
-    return nullptr;
+    return ChangeProfile::create();
 }
 
 engine::RefPtr<BasePopup> PassPort::makeChangeNickName() {
-    return nullptr;
+    return ChangeNickName::create();
 }
 
-engine::RefPtr<engine::Node> PassPort::makeTutorial(int) {
-    return nullptr;
+engine::RefPtr<engine::Node> PassPort::makeTutorial(int episode) {
+    return GameTutorial::create({8}, episode);
 }
 
 PassPort::StampDate PassPort::stampDate(const std::string& date) {

@@ -72,8 +72,8 @@ class PassPort : public BasePopup {
     void fillPhoto();
     void addStamp(const std::string& path, const std::string& date, float x, float y, float dateX,
                   int stampTag, int dayTag, int yearTag);
-    // The profile screens and the tutorial over this popup; null until they are part of the
-    // game, and the step is skipped.
+    // The profile screens and the tutorial over this popup; the tutorial is null until it is
+    // part of the game, and the step is skipped.
     static engine::RefPtr<BasePopup> makeChangeProfile();
     static engine::RefPtr<BasePopup> makeChangeNickName();
     static engine::RefPtr<engine::Node> makeTutorial(int episode);

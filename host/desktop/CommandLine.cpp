@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "server/ServerCommandLine.h"
+
 namespace {
 
 bool parsePositiveFloat(const std::string& text, float& out) {
@@ -81,6 +83,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(cl.frameLog)) {
                 return std::nullopt;
             }
+        } else if (a == "--startup-log") {
+            if (!value(cl.startupLog)) {
+                return std::nullopt;
+            }
         } else if (a == "--script") {
             if (!value(cl.scriptFile)) {
                 return std::nullopt;
@@ -112,6 +118,16 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--store-delay takes seconds from 0 to 60";
                 return std::nullopt;
             }
+        } else if (a == "--server-clock-shift") {
+            if (!value(v)) {
+                return std::nullopt;
+            }
+            const std::optional<std::int64_t> shift = server::ServerCommandLine::parseClockShift(v);
+            if (!shift) {
+                error = "--server-clock-shift takes whole seconds within ten years";
+                return std::nullopt;
+            }
+            cl.serverClockShift = *shift;
         } else if (a == "--store-crash") {
             if (!value(cl.storeCrash)) {
                 return std::nullopt;
@@ -145,9 +161,13 @@ const char* CommandLine::usage() {
            "  --store-crash MODE     the simulated store kills the program in a purchase:\n"
            "                         before-report (the store hands it over at the next\n"
            "                         start) or after-report (before the server's answer)\n"
+           "  --server-clock-shift SECONDS\n"
+           "                         move the built-in server's clock on (back below 0)\n"
            "  --demo                 show the engine's drawing test scene instead of the game\n"
            "  --screenshot FILE      with --demo: write a PNG of frame 30 and exit\n"
            "  --frame-log FILE       write each frame's CPU microseconds and draw calls\n"
            "                         (with --demo: after --frames N frames, then exit)\n"
+           "  --startup-log FILE     write when the first frame and the login scene were\n"
+           "                         shown and when quitting began (monotonic clock, us)\n"
            "  --help                 this text\n";
 }

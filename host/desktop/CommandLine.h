@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct CommandLine {
     int height = 640;
     std::string scriptFile;
     std::string frameLog;
+    // Where the start-up and quit milestones go (empty: not kept).
+    std::string startupLog;
     std::string dataDir;
     std::string serverUrl;
     std::string contentUrl;
@@ -21,6 +24,8 @@ struct CommandLine {
     // crash mode (empty: the settings' value).
     float storeDelay = -1.f;
     std::string storeCrash;
+    // Seconds the built-in server's clock is moved on (back when negative).
+    std::int64_t serverClockShift = 0;
     bool help = false;
     // Flags this parser does not own (other modes of the program), in order.
     std::vector<std::string> extra;

@@ -11,10 +11,12 @@
 #include "DeviceIdentity.h"
 #include "FrameDriver.h"
 #include "ScriptRunner.h"
+#include "StartupLog.h"
 #include "WindowLifecycle.h"
 #include "app/GameApplication.h"
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
+#include "app/SceneType.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -109,6 +111,7 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     if (_cl.fixedDeltaTime > 0.f) {
         config.clock = _gameClock.source();
     }
+    config.clockShiftSeconds = _cl.serverClockShift;
     _server = std::make_unique<server::GameServer>(config);
     std::string error;
     if (!_server->start(&error)) {
@@ -181,6 +184,7 @@ int DesktopApp::run() {
         script = std::move(*parsed);
     }
 
+    StartupLog startup(_cl.startupLog);
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
@@ -210,6 +214,15 @@ int DesktopApp::run() {
         window.setResizeCallback([&application](const engine::Size& size) {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
+        });
+        window.setFrameShownCallback([&startup, director] {
+            startup.mark("first_frame");
+            // The scene switched to shows from the next frame on.
+            GameManager* gm = GameManager::getInstance();
+            if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                director->getRunningScene() == gm->getCurrentScene()) {
+                startup.mark("login");
+            }
         });
         driver = FrameDriver::forWindow(window);
     } else if (_cl.headless) {
@@ -244,6 +257,8 @@ int DesktopApp::run() {
         while (driver->step()) {
         }
     }
+    startup.mark("quit");
+    window.setFrameShownCallback(nullptr);
     host.uninstall();
     _gameClock.stop();
     engine::UserDefault::getInstance()->flush();
@@ -258,6 +273,9 @@ int DesktopApp::run() {
     engine::HttpClient::destroyInstance();
     if (_server) {
         _server->stop();
+    }
+    if (!startup.write()) {
+        say("cannot write " + _cl.startupLog);
     }
     return code;
 }

@@ -105,9 +105,16 @@ std::optional<ScriptCommand> ScriptCommand::parseLine(const std::string& raw, st
             return std::nullopt;
         }
     } else if (word == "key") {
-        c.kind = Kind::KEY_BACK;
-        if (rest != "back") {
-            error = "key takes back";
+        c.kind = rest == "erase" ? Kind::KEY_ERASE : Kind::KEY_BACK;
+        if (rest != "back" && rest != "erase") {
+            error = "key takes back or erase";
+            return std::nullopt;
+        }
+    } else if (word == "type") {
+        c.kind = Kind::TYPE;
+        c.text = rest;
+        if (c.text.empty()) {
+            error = "type takes TEXT";
             return std::nullopt;
         }
     } else if (word == "wait-until") {

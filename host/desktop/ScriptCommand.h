@@ -14,6 +14,8 @@ struct ScriptCommand {
         TOUCH_UP,     // touch up X Y
         TAP_TEXT,     // tap-text TEXT
         KEY_BACK,     // key back
+        KEY_ERASE,    // key erase (Backspace in the text input being edited)
+        TYPE,         // type TEXT (into the text input being edited)
         UNTIL_SCENE,  // wait-until scene N [SECONDS]
         UNTIL_TEXT,   // wait-until text TEXT [SECONDS]
         SHOT,         // shot FILE
@@ -31,7 +33,7 @@ struct ScriptCommand {
     float y = 0.f;
     float seconds = 0.f;  // WAIT: game time; UNTIL_*: wall-clock time-out
     int sceneType = 0;
-    std::string text;  // TAP_TEXT, UNTIL_TEXT
+    std::string text;  // TAP_TEXT, UNTIL_TEXT, TYPE
     std::string file;  // SHOT, DUMP
 
     // Parses a whole script; blank lines and lines starting with # are skipped. Empty with

@@ -15,6 +15,7 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TextInputTarget.h"
 
 namespace {
 
@@ -225,6 +226,20 @@ bool ScriptRunner::execute(const ScriptCommand& c) {
             dispatcher()->dispatchEvent(&down);
             engine::EventKeyboard up(engine::KeyCode::KEY_BACK, false);
             dispatcher()->dispatchEvent(&up);
+            return true;
+        }
+        case Kind::KEY_ERASE:
+        case Kind::TYPE: {
+            // What the window hands the text input being edited.
+            engine::TextInputTarget* input = engine::TextInputTarget::getActive();
+            if (!input) {
+                return fail(c, "no text input is being edited");
+            }
+            if (c.kind == Kind::TYPE) {
+                input->insertText(c.text);
+            } else {
+                input->deleteBackward();
+            }
             return true;
         }
         case Kind::UNTIL_SCENE:

@@ -127,7 +127,9 @@ TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
     }
     SteeredRun second(dir);
     ASSERT_TRUE(second.started());
-    ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(second, 90)), 3) << second.errors();
+    const rapidjson::Document map = stageplay::reachMap(second, 90);
+    ASSERT_EQ(stageplay::sceneType(map), 3) << second.errors();
+    stageplay::passMapGuide(second, map);
     // The leaderboard button, left of the map.
     second.send("tap 57 413");
     second.send("wait 1.5");

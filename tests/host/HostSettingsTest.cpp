@@ -86,11 +86,27 @@ TEST(HostSettingsTest, ReadsTheDataFolderFileAndWarnsWhenOthersCanReadTheKey) {
 
 TEST(CommandLineTest, ParsesTheFlags) {
     std::string error;
-    auto cl = CommandLine::parse(
-        {"--headless", "--fixed-dt", "0.016666668", "--size", "1136x640", "--script", "run.gg",
-         "--data-dir", "/tmp/d", "--server", "http://127.0.0.1:9/", "--content", "http://c/",
-         "--demo", "--store-delay", "2.5", "--store-crash", "after-report"},
-        error);
+    auto cl = CommandLine::parse({"--headless",
+                                  "--fixed-dt",
+                                  "0.016666668",
+                                  "--size",
+                                  "1136x640",
+                                  "--script",
+                                  "run.gg",
+                                  "--data-dir",
+                                  "/tmp/d",
+                                  "--server",
+                                  "http://127.0.0.1:9/",
+                                  "--content",
+                                  "http://c/",
+                                  "--demo",
+                                  "--store-delay",
+                                  "2.5",
+                                  "--store-crash",
+                                  "after-report",
+                                  "--server-clock-shift",
+                                  "86400"},
+                                 error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
     EXPECT_FLOAT_EQ(cl->fixedDeltaTime, 0.016666668f);
@@ -103,6 +119,7 @@ TEST(CommandLineTest, ParsesTheFlags) {
     EXPECT_EQ(cl->extra, std::vector<std::string>{"--demo"});
     EXPECT_FLOAT_EQ(cl->storeDelay, 2.5f);
     EXPECT_EQ(cl->storeCrash, "after-report");
+    EXPECT_EQ(cl->serverClockShift, 86400);
 }
 
 TEST(CommandLineTest, RefusesMalformedValues) {
@@ -116,7 +133,8 @@ TEST(CommandLineTest, RefusesMalformedValues) {
                                                {"--script"},
                                                {"--store-delay", "-1"},
                                                {"--store-delay", "61"},
-                                               {"--store-crash", "always"}}) {
+                                               {"--store-crash", "always"},
+                                               {"--server-clock-shift", "tomorrow"}}) {
         std::string error;
         EXPECT_FALSE(CommandLine::parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

@@ -55,6 +55,20 @@ TEST(ScriptCommandTest, ParsesEveryCommand) {
     EXPECT_EQ(s[13].line, 16);
 }
 
+TEST(ScriptCommandTest, TypesIntoAndErasesFromTheTextInput) {
+    std::string error;
+    auto script = ScriptCommand::parseScript("type Zoë 漢字\nkey erase\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->size(), 2u);
+    EXPECT_EQ((*script)[0].kind, Kind::TYPE);
+    EXPECT_EQ((*script)[0].text, "Zoë 漢字");
+    EXPECT_EQ((*script)[1].kind, Kind::KEY_ERASE);
+    for (const char* bad : {"type\n", "key erase 2\n"}) {
+        EXPECT_FALSE(ScriptCommand::parseScript(bad, error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << bad;
+    }
+}
+
 TEST(ScriptCommandTest, NamesTheFirstBadLine) {
     for (auto [script, line] : std::vector<std::pair<std::string, std::string>>{
              {"wait\n", "line 1"},

@@ -88,6 +88,16 @@ rapidjson::Document parse(const std::string& line) {
     return doc;
 }
 
+rapidjson::Document passMapGuide(SteeredRun& run, const rapidjson::Document& map) {
+    if (map.IsObject() && !findClass(map["scene"], "GameTutorial").empty() &&
+        tapFirstStage(run, map)) {
+        run.send("wait 1.5");
+        run.send("key back");
+        run.send("wait 1");
+    }
+    return parse(run.dump());
+}
+
 int sceneType(const rapidjson::Document& doc) {
     return doc.IsObject() && doc.HasMember("sceneType") ? doc["sceneType"].GetInt() : -1;
 }
@@ -108,6 +118,22 @@ std::vector<const rapidjson::Value*> findClass(const rapidjson::Value& node,
     return out;
 }
 
+bool passGuide(SteeredRun& run, const rapidjson::Document& scene) {
+    const std::vector<const rapidjson::Value*> guides = findClass(scene["scene"], "GameTutorial");
+    if (guides.empty()) {
+        return false;
+    }
+    // Its box's button, as a player goes on through the guide.
+    for (const rapidjson::Value* button : findClass(*guides.front(), "SpriteButton")) {
+        const auto& b = (*button)["bounds"].GetArray();
+        run.send("tap " + std::to_string(b[0].GetDouble() + b[2].GetDouble() / 2) + " " +
+                 std::to_string(b[1].GetDouble() + b[3].GetDouble() / 2));
+        run.send("wait 0.5");
+        return true;
+    }
+    return false;
+}
+
 int playAllSteps(SteeredRun& run, const StagePlay& play, double gap) {
     int found = 0;
     for (int step = 1; step <= 5; ++step) {
@@ -115,6 +141,9 @@ int playAllSteps(SteeredRun& run, const StagePlay& play, double gap) {
             rapidjson::Document scene = parse(run.dump());
             if (sceneType(scene) != 4) {
                 return found;
+            }
+            if (passGuide(run, scene)) {
+                continue;
             }
             std::vector<Spot> spots = play.spots(scene["scene"], step);
             if (spots.empty()) {

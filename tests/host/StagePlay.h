@@ -48,8 +48,10 @@ class StagePlay {
 };
 
 rapidjson::Document parse(const std::string& line);
+// Taps the button of the tutorial overlay in the dump; false when there is none.
+bool passGuide(SteeredRun& run, const rapidjson::Document& scene);
 // Touches every difference of the five steps of the stage on the screen, `gap` seconds
-// apart; answers the finds.
+// apart, going through the first stage's guide as it comes; answers the finds.
 int playAllSteps(SteeredRun& run, const StagePlay& play, double gap = 0.1);
 // Closes the popups the map opens at the start of a visit with the back key; answers the
 // map's dump once none is left.
@@ -59,6 +61,9 @@ rapidjson::Document clearMapPopups(SteeredRun& run);
 rapidjson::Document reachMap(SteeredRun& run, int seconds);
 // Taps stage 1's marker on the map dump.
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map);
+// A new player's map guide lets only stage 1's marker be touched: through it to the lobby,
+// which the back key closes. Answers the map's dump.
+rapidjson::Document passMapGuide(SteeredRun& run, const rapidjson::Document& map);
 int sceneType(const rapidjson::Document& doc);
 
 }  // namespace stageplay

@@ -54,7 +54,9 @@ TEST(CommandLineTest, FlagsFillTheConfiguration) {
                           "--admin-gift",
                           "0:4:25:Hello:popup_msg_gift",
                           "--start-stages",
-                          "20:2"},
+                          "20:2",
+                          "--clock-shift",
+                          "-86400"},
                          {{"GG_CIPHER_KEY", "ENVKEY"}});
     EXPECT_EQ(r.error, "");
     EXPECT_EQ(r.config.port, 0);
@@ -77,6 +79,7 @@ TEST(CommandLineTest, FlagsFillTheConfiguration) {
     EXPECT_EQ(r.gifts[0].description, "popup_msg_gift");
     EXPECT_EQ(r.config.startProgress.stages, 20);
     EXPECT_EQ(r.config.startProgress.stars, 2);
+    EXPECT_EQ(r.config.clockShiftSeconds, -86400);
     std::filesystem::remove_all(dir);
 }
 
@@ -112,6 +115,8 @@ TEST(CommandLineTest, UnusableFlagsAreReported) {
              {"--start-stages", "5:4"},
              {"--start-stages", "5:"},
              {"--start-stages", "x"},
+             {"--clock-shift", "1d"},
+             {"--clock-shift", "999999999999"},
          }) {
         EXPECT_NE(parse(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }

@@ -195,6 +195,30 @@ TEST(EconomyTest, TheDailyStampCountsConsecutiveDaysAndPaysOncePerDay) {
     }
 }
 
+TEST(EconomyTest, TheClockShiftMovesTheStampCardOnAcrossDayBoundaries) {
+    ServerHarness today;
+    {
+        TestClient c = today.player("device-shift");
+        c.call("postItemUnlock");
+        EXPECT_EQ(c.call("postDailyStamp", {{"ver", "1"}}).status(), 0);
+    }
+    today.gameServer().stop();
+    // The same database on a server whose clock is moved on; kStart is noon.
+    const struct {
+        std::int64_t shift;
+        int due;
+    } cases[] = {{11 * 3600, 0}, {12 * 3600, 2}, {86400, 2}, {2 * 86400, 1}, {-86400, 0}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.shift);
+        ServerHarness moved([&](server::ServerConfig& config) {
+            config.databasePath = today.databasePath();
+            config.clockShiftSeconds = k.shift;
+        });
+        TestClient c = moved.player("device-shift");
+        EXPECT_EQ(c.call("getUserInfo", {{"checkdaily", "1"}}).intOf("daily"), k.due);
+    }
+}
+
 TEST(EconomyTest, OperatorGiftsAndTheWelcomeBackGiftAreClaimedOnce) {
     ServerHarness harness;
     TestClient c = harness.player("device-gift");

@@ -67,12 +67,15 @@ TEST(MigrationTest, ADatabaseOfANewerServerIsLeftAlone) {
 }
 
 TEST(MigrationTest, TheFileIsInWalMode) {
-    ServerHarness harness;
+    const std::filesystem::path dir = ServerHarness::makeTempDir("wal");
+    const std::string path = (dir / "wal.db").string();
+    ServerHarness harness([&](server::ServerConfig& config) { config.databasePath = path; });
     harness.player("device-wal");
-    server::Database db(harness.databasePath().string());
+    server::Database db(path);
     server::Statement mode(db, "PRAGMA journal_mode");
     ASSERT_TRUE(mode.step());
     EXPECT_EQ(mode.textAt(0), "wal");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

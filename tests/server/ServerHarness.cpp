@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include "server/TestDatabase.h"
+
 namespace servertest {
 
 std::filesystem::path ServerHarness::makeTempDir(const std::string& name) {
@@ -22,11 +24,11 @@ ServerHarness::ServerHarness(const Tweak& tweak)
     _content = _dir / "content";
     std::filesystem::create_directories(_content / "mobile" / "0007");
     std::ofstream(_content / "mobile" / "0007" / "version.txt") << "0007\n";
-    _db = _dir / "server.db";
+    _db = TestDatabase::fresh(_dir);
     _keys = *protocol::StoreKeyPair::generate();
 
     server::ServerConfig config;
-    config.databasePath = _db.string();
+    config.databasePath = _db;
     config.contentDir = _content.string();
     config.cipherKey = kCipherKey;
     config.storeVerifyKeyPem = _keys.publicPem;
@@ -36,6 +38,7 @@ ServerHarness::ServerHarness(const Tweak& tweak)
     if (tweak) {
         tweak(config);
     }
+    _config = config;
     _server = std::make_unique<server::GameServer>(std::move(config));
     std::string error;
     if (!_server->start(&error)) {
@@ -45,12 +48,32 @@ ServerHarness::ServerHarness(const Tweak& tweak)
 
 ServerHarness::~ServerHarness() {
     _server->stop();
+    try {
+        TestDatabase::drop(_db);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the test database was not dropped: " << e.what();
+    }
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
 }
 
 TestClient ServerHarness::client() const {
-    return TestClient(std::make_unique<httplib::Client>("127.0.0.1", _server->port()), kCipherKey);
+    return clientOf(*_server);
+}
+
+TestClient ServerHarness::clientOf(const server::GameServer& instance) const {
+    return TestClient(std::make_unique<httplib::Client>("127.0.0.1", instance.port()), kCipherKey);
+}
+
+std::unique_ptr<server::GameServer> ServerHarness::anotherInstance(std::uint64_t faultSeed) const {
+    server::ServerConfig config = _config;
+    config.faults.seed = faultSeed;
+    auto instance = std::make_unique<server::GameServer>(std::move(config));
+    std::string error;
+    if (!instance->start(&error)) {
+        ADD_FAILURE() << "the other instance did not start: " << error;
+    }
+    return instance;
 }
 
 TestClient ServerHarness::player(const std::string& deviceId) const {

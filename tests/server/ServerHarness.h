@@ -13,8 +13,8 @@
 
 namespace servertest {
 
-// A real server on loopback with a clock the test moves, a private database file, a content
-// folder and a store key pair made for the test.
+// A real server on loopback with a clock the test moves, a private database (a file, or a
+// PostgreSQL database: TestDatabase), a content folder and a store key pair made for the test.
 class ServerHarness {
   public:
     static constexpr const char* kCipherKey = "QLMVRBNZ";
@@ -33,9 +33,14 @@ class ServerHarness {
     std::int64_t now() const { return _now->load(); }
 
     server::GameServer& gameServer() { return *_server; }
+    // Another instance on the same database, started; it shares the clock but not the
+    // faults' draws.
+    std::unique_ptr<server::GameServer> anotherInstance(std::uint64_t faultSeed = 0) const;
+    // A client of the other instance.
+    TestClient clientOf(const server::GameServer& instance) const;
     const std::filesystem::path& dir() const { return _dir; }
     const std::filesystem::path& contentDir() const { return _content; }
-    const std::filesystem::path& databasePath() const { return _db; }
+    const std::string& databasePath() const { return _db; }
     const protocol::StoreKeyPair& storeKeys() const { return _keys; }
 
     static std::filesystem::path makeTempDir(const std::string& name);
@@ -44,8 +49,9 @@ class ServerHarness {
     std::shared_ptr<std::atomic<std::int64_t>> _now;
     std::filesystem::path _dir;
     std::filesystem::path _content;
-    std::filesystem::path _db;
+    std::string _db;
     protocol::StoreKeyPair _keys;
+    server::ServerConfig _config;
     std::unique_ptr<server::GameServer> _server;
 };
 

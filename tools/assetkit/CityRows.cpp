@@ -15,7 +15,7 @@ const CityRow kRows[] = {
      0xC9A27E,
      0x9FB4C7,
      0xE3C08D,
-     {K::Statue, K::Skyscraper, K::Bridge, K::Fountain},
+     {K::StatueOfLiberty, K::EmpireState, K::BrooklynBridge, K::BethesdaFountain},
      {0x5FB7A0, 0xB8C4D6, 0x9B6B4A, 0x9AD0EC},
      {"Statue of Liberty|Freiheitsstatue|Statue de la Liberté|Estatua de la Libertad|Estátua da "
       "Liberdade|자유의 여신상|自由の女神像|自由女神像",
@@ -35,7 +35,7 @@ const CityRow kRows[] = {
      0xF4B6C2,
      0xA8D8C8,
      0xFFE08A,
-     {K::Bridge, K::Houses, K::Tram, K::Tower},
+     {K::GoldenGate, K::PaintedLadies, K::CableCar, K::CoitTower},
      {0xD9472B, 0xF29BB2, 0xC0392B, 0xE8DCC0},
      {"Golden Gate Bridge|Golden Gate Bridge|Pont du Golden Gate|Puente Golden Gate|Ponte Golden "
       "Gate|금문교|ゴールデン・ゲート・ブリッジ|金门大桥",
@@ -55,7 +55,7 @@ const CityRow kRows[] = {
      0xF0E0C0,
      0xD9C7A7,
      0xBFD3E6,
-     {K::Lattice, K::Arch, K::Pyramid, K::Cathedral},
+     {K::EiffelTower, K::ArcDeTriomphe, K::LouvrePyramid, K::NotreDame},
      {0x8A6A4F, 0xE6D3A8, 0x9FD4F0, 0xC9B48A},
      {"Eiffel Tower|Eiffelturm|Tour Eiffel|Torre Eiffel|Torre "
       "Eiffel|에펠탑|エッフェル塔|埃菲尔铁塔",
@@ -74,7 +74,7 @@ const CityRow kRows[] = {
      0xF2D6A2,
      0xB9E0F2,
      0xF7B267,
-     {K::Opera, K::SteelArchBridge, K::Lighthouse, K::Needle},
+     {K::SydneyOpera, K::HarbourBridge, K::MacquarieLighthouse, K::SydneyTower},
      {0xFFFFFF, 0x7D8A99, 0xF2F2F2, 0xE6B84C},
      {"Sydney Opera House|Opernhaus Sydney|Opéra de Sydney|Ópera de Sídney|Ópera de "
       "Sydney|시드니 오페라 하우스|シドニー・オペラハウス|悉尼歌剧院",
@@ -93,7 +93,7 @@ const CityRow kRows[] = {
      0xF2C6A0,
      0xE07A5F,
      0xF4E1B5,
-     {K::StoneBridge, K::ClockTower, K::Castle, K::DancingHouse},
+     {K::CharlesBridge, K::AstronomicalClock, K::PragueCastle, K::DancingHouse},
      {0x9C8463, 0x6E5A48, 0xC9B38E, 0xDCC9A8},
      {"Charles Bridge|Karlsbrücke|Pont Charles|Puente de Carlos|Ponte Carlos|카를교|カレル橋|"
       "查理大桥",
@@ -112,7 +112,7 @@ const CityRow kRows[] = {
      0xB7C9D9,
      0xDDE6EE,
      0xC9A27E,
-     {K::Needle, K::Castle, K::CurvedTwins, K::Lighthouse},
+     {K::CnTower, K::CasaLoma, K::TorontoCityHall, K::GibraltarLighthouse},
      {0xD8DDE3, 0xC7A27A, 0x9FB8CF, 0xFFFFFF},
      {"CN Tower|CN Tower|Tour CN|Torre CN|Torre CN|CN 타워|CNタワー|加拿大国家电视塔",
       "Casa Loma|Casa Loma|Casa Loma|Casa Loma|Casa Loma|카사 로마|カサ・ロマ|卡萨罗马城堡",
@@ -129,7 +129,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE8A87C,
      0xF7E3AF,
-     {K::SpireCluster, K::Fountain, K::Houses, K::Bullet},
+     {K::SagradaFamilia, K::ParkGuell, K::CasaBatllo, K::TorreGlories},
      {0xD9B382, 0x6CC2B8, 0x7FB8D6, 0x4F8FD9},
      {"Sagrada Família|Sagrada Família|Sagrada Família|Sagrada Familia|Sagrada Família|사그라다 "
       "파밀리아|サグラダ・ファミリア|圣家堂",
@@ -147,7 +147,7 @@ const CityRow kRows[] = {
      0xF4E3C3,
      0xE9CFA0,
      0xCFE0C0,
-     {K::Cathedral, K::Palace, K::Wheel, K::Opera},
+     {K::StStephens, K::Schonbrunn, K::Riesenrad, K::StateOpera},
      {0xB09A7C, 0xF2C94C, 0xD64541, 0xE9DCC0},
      {"St. Stephen's Cathedral|Stephansdom|Cathédrale Saint-Étienne|Catedral de San "
       "Esteban|Catedral de Santo Estêvão|슈테판 대성당|シュテファン大聖堂|圣斯蒂芬大教堂",
@@ -166,7 +166,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xE9A66B,
      0xBFE3C8,
-     {K::Obelisk, K::Dome, K::Cathedral, K::ClockTower},
+     {K::Monas, K::Istiqlal, K::JakartaCathedral, K::Fatahillah},
      {0xF4F1E8, 0xE8E3D3, 0xC9C2B5, 0xE0A96D},
      {"National Monument|Nationaldenkmal|Monument national|Monumento Nacional|Monumento "
       "Nacional|모나스 국립기념탑|独立記念塔|民族纪念碑",
@@ -185,7 +185,7 @@ const CityRow kRows[] = {
      0xE6D8C3,
      0xBFD6E8,
      0xF2B8A2,
-     {K::Needle, K::Hall, K::TaperedTower, K::Gate},
+     {K::NSeoulTower, K::Gyeongbokgung, K::LotteWorldTower, K::Namdaemun},
      {0xE8EEF3, 0x4F9A78, 0xB9C9D8, 0x8C5A3C},
      {"N Seoul Tower|N Seoul Tower|Tour N de Séoul|Torre N de Seúl|Torre N de Seul|N서울타워|"
       "Nソウルタワー|N首尔塔",
@@ -204,7 +204,7 @@ const CityRow kRows[] = {
      0xC9B08A,
      0xB5483E,
      0xD9D2C5,
-     {K::ClockTower, K::BasculeBridge, K::Wheel, K::Palace},
+     {K::BigBen, K::TowerBridge, K::LondonEye, K::BuckinghamPalace},
      {0xD9B56B, 0x8FA7C4, 0xF2F2F2, 0xE9E1CF},
      {"Big Ben|Big Ben|Big Ben|Big Ben|Big Ben|빅 벤|ビッグ・ベン|大本钟",
       "Tower Bridge|Tower Bridge|Tower Bridge|Puente de la Torre|Ponte da Torre|타워 브리지|"
@@ -221,7 +221,7 @@ const CityRow kRows[] = {
      0xE9D8C4,
      0xC7D7E6,
      0xF2B5B5,
-     {K::Lattice, K::Pagoda, K::Needle, K::Gate},
+     {K::TokyoTower, K::SensoJi, K::Skytree, K::MeijiTorii},
      {0xE8472E, 0x8C3B2E, 0xDDE8F0, 0xD9472B},
      {"Tokyo Tower|Tokyo Tower|Tour de Tokyo|Torre de Tokio|Torre de Tóquio|도쿄 타워|東京タワー|"
       "东京塔",

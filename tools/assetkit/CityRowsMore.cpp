@@ -15,7 +15,7 @@ const CityRow kRows[] = {
      0xA9C4D6,
      0xD6E2EA,
      0x9CC9A8,
-     {K::Bridge, K::Totem, K::Sail, K::Needle},
+     {K::LionsGateBridge, K::StanleyParkTotems, K::CanadaPlace, K::HarbourCentre},
      {0x6E8B3D, 0xC0392B, 0xF4F4F4, 0xC9D3DC},
      {"Lions Gate Bridge|Lions Gate Bridge|Pont Lions Gate|Puente Lions Gate|Ponte Lions "
       "Gate|라이언스 게이트 브리지|ライオンズゲート橋|狮门大桥",
@@ -35,7 +35,7 @@ const CityRow kRows[] = {
      0xE9E4D8,
      0xC9D6E3,
      0xD8C3A0,
-     {K::Dome, K::Obelisk, K::Temple, K::Palace},
+     {K::Capitol, K::WashingtonMonument, K::LincolnMemorial, K::WhiteHouse},
      {0xF2F0EA, 0xEDE8DC, 0xE6E0D2, 0xFFFFFF},
      {"Capitol|Kapitol|Capitole|Capitolio|Capitólio|국회의사당|アメリカ合衆国議会議事堂|国会大厦",
       "Washington Monument|Washington Monument|Monument de Washington|Monumento a "
@@ -52,7 +52,7 @@ const CityRow kRows[] = {
      0xD9CBB5,
      0xB8C6D3,
      0xE3B98A,
-     {K::ColumnGate, K::TvSphere, K::GlassDome, K::Cathedral},
+     {K::BrandenburgGate, K::BerlinTvTower, K::Reichstag, K::BerlinCathedral},
      {0xE0CFA6, 0xC9D1DA, 0xB7C7D3, 0x6F9A87},
      {"Brandenburg Gate|Brandenburger Tor|Porte de Brandebourg|Puerta de Brandeburgo|Portão de "
       "Brandemburgo|브란덴부르크 문|ブランデンブルク門|勃兰登堡门",
@@ -70,7 +70,7 @@ const CityRow kRows[] = {
      0xE9D3A6,
      0xBFD8E8,
      0xF2C27A,
-     {K::Spire, K::Sail, K::PictureFrame, K::Wheel},
+     {K::BurjKhalifa, K::BurjAlArab, K::DubaiFrame, K::AinDubai},
      {0xB8CDE0, 0xF4F4F4, 0xF2B83C, 0xC8D2DA},
      {"Burj Khalifa|Burj Khalifa|Burj Khalifa|Burj Khalifa|Burj Khalifa|부르즈 할리파|"
       "ブルジュ・ハリファ|哈利法塔",
@@ -88,7 +88,7 @@ const CityRow kRows[] = {
      0xF2C98A,
      0xE89A6B,
      0xF7E2A8,
-     {K::Pagoda, K::Prang, K::Obelisk, K::Gate},
+     {K::GrandPalace, K::WatArun, K::DemocracyMonument, K::GiantSwing},
      {0xF2B83C, 0xE8D8B0, 0xD9C49A, 0xC0392B},
      {"Grand Palace|Großer Palast|Grand Palais|Gran Palacio|Grande Palácio|왕궁|王宮|大皇宫",
       "Wat Arun|Wat Arun|Wat Arun|Wat Arun|Wat Arun|왓 아룬|ワット・アルン|郑王庙",
@@ -105,7 +105,7 @@ const CityRow kRows[] = {
      0xF2C58B,
      0xE0A070,
      0xF4DDB0,
-     {K::Colosseum, K::Fountain, K::Temple, K::Dome},
+     {K::Colosseum, K::Trevi, K::Pantheon, K::StPeters},
      {0xD9B98C, 0x8FD0E8, 0xCDBFA6, 0xE6DCC8},
      {"Colosseum|Kolosseum|Colisée|Coliseo|Coliseu|콜로세움|コロッセオ|罗马斗兽场",
       "Trevi Fountain|Trevi-Brunnen|Fontaine de Trevi|Fontana de Trevi|Fontana di Trevi|트레비 "
@@ -123,7 +123,7 @@ const CityRow kRows[] = {
      0xF2D08F,
      0xF7B267,
      0xBFE6C8,
-     {K::Redeemer, K::Mountain, K::Stadium, K::Fort},
+     {K::ChristTheRedeemer, K::Sugarloaf, K::Maracana, K::CopacabanaFort},
      {0xE9E6DC, 0x5E8C4A, 0xC9D3DC, 0xF4F4F4},
      {"Christ the Redeemer|Cristo Redentor|Christ Rédempteur|Cristo Redentor|Cristo "
       "Redentor|구세주 그리스도상|コルコバードのキリスト像|救世基督像",
@@ -142,7 +142,7 @@ const CityRow kRows[] = {
      0xF2D59A,
      0xE8B07C,
      0xC9E3B8,
-     {K::Pagoda, K::Tower, K::Opera, K::TrussBridge},
+     {K::OnePillarPagoda, K::TurtleTower, K::HanoiOpera, K::LongBienBridge},
      {0x9C5A3C, 0xC9B38E, 0xF2E2B8, 0x7D6A5A},
      {"One Pillar Pagoda|Einsäulenpagode|Pagode au Pilier unique|Pagoda del Pilar Único|Pagode "
       "do Pilar Único|일주사|一柱寺|独柱寺",
@@ -161,7 +161,7 @@ const CityRow kRows[] = {
      0x9FB0C2,
      0xC9A27E,
      0xD5DCE3,
-     {K::BundledTower, K::Bean, K::Wheel, K::Fountain},
+     {K::WillisTower, K::CloudGate, K::NavyPierWheel, K::BuckinghamFountain},
      {0x4A5668, 0xC0C8D2, 0xE8474C, 0xE0CDA8},
      {"Willis Tower|Willis Tower|Willis Tower|Torre Willis|Willis Tower|윌리스 타워|"
       "ウィリス・タワー|威利斯大厦",
@@ -180,7 +180,7 @@ const CityRow kRows[] = {
      0xF2DDBA,
      0xD9A07C,
      0xE9E4D8,
-     {K::CoveredBridge, K::LionRock, K::Mountain, K::Tower},
+     {K::ChapelBridge, K::LionMonument, K::Pilatus, K::WaterTower},
      {0x9C6B4A, 0xC9BFA6, 0x7A8FA6, 0xB08A6A},
      {"Chapel Bridge|Kapellbrücke|Pont de la Chapelle|Puente de la Capilla|Ponte da "
       "Capela|카펠교|カペル橋|卡佩尔廊桥",
@@ -199,7 +199,7 @@ const CityRow kRows[] = {
      0xF2C8A0,
      0xF7E0A8,
      0xB9D9E8,
-     {K::Castle, K::Bridge, K::Cathedral, K::IronLift},
+     {K::BelemTower, K::TagusBridge, K::Jeronimos, K::SantaJustaLift},
      {0xE6D8B8, 0xD9472B, 0xE9DCC0, 0x8C7A6A},
      {"Belém Tower|Turm von Belém|Tour de Belém|Torre de Belém|Torre de Belém|벨렝 탑|ベレンの塔|"
       "贝伦塔",
@@ -219,7 +219,7 @@ const CityRow kRows[] = {
      0xE8C08A,
      0xD9886A,
      0xF2DDB0,
-     {K::Wall, K::RoundHall, K::Hall, K::Stadium},
+     {K::GreatWall, K::TempleOfHeaven, K::ForbiddenCity, K::BirdsNest},
      {0xB9A07A, 0x3F7FBF, 0xD9472B, 0xB0B8C2},
      {"Great Wall|Chinesische Mauer|Grande Muraille|Gran Muralla|Grande Muralha|만리장성|"
       "万里の長城|长城",

@@ -257,13 +257,13 @@ void ScreenAssets::addStage(AssetList& list) {
         pal::white.set(cr);
         cairo_fill(cr);
     });
-    list.picture("images/stage/landmark_badge.png", 200, 160, "landmark stage badge",
-                 [](Image& img) {
-                     cairo_t* cr = img.cr();
-                     Paint::star(cr, 100, 86, 74, 44, 8, -90);
-                     Paint::fillStroke(cr, pal::purple, pal::outline, 5);
-                     LandmarkPainter::draw(cr, LandmarkKind::Lattice, 70, 30, 60, 90, pal::gold, 3);
-                 });
+    list.picture(
+        "images/stage/landmark_badge.png", 200, 160, "landmark stage badge", [](Image& img) {
+            cairo_t* cr = img.cr();
+            Paint::star(cr, 100, 86, 74, 44, 8, -90);
+            Paint::fillStroke(cr, pal::purple, pal::outline, 5);
+            LandmarkPainter::draw(cr, LandmarkKind::EiffelTower, 70, 30, 60, 90, pal::gold, 3);
+        });
     for (int k = 1; k <= 2; ++k) {
         list.sheet("images/stage/time_effect_0" + std::to_string(k) + ".png", 200, 200, 6,
                    "time-bonus sparkle burst", [k](Image& img, int f) {

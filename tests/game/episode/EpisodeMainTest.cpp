@@ -25,6 +25,8 @@
 #include "net/NetworkRequest.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/StageStart.h"
+#include "shop/DailyStamp.h"
+#include "shop/ItemUnlock.h"
 #include "shop/LifeBuyPopup.h"
 
 namespace {
@@ -140,6 +142,12 @@ TEST_F(EpisodeMainTest, TheDailyStampAndTheOfferAreUsedUpByTheirSteps) {
     wait(0.3f);
     EXPECT_FALSE(EpisodeMain::m_DailyGift);
     EXPECT_TRUE(main->isDailyStampShown());
+    // The chain waits for the stamp card; closing it runs on to the offer.
+    DailyStamp* stamp = findPopup<DailyStamp>();
+    ASSERT_NE(stamp, nullptr);
+    EXPECT_FALSE(EpisodeMain::m_OpenedOffer);
+    stamp->onClose();
+    wait(0.5f);
     EXPECT_TRUE(EpisodeMain::m_OpenedOffer);
     // Items still locked: the daily stamp waits, the unlock step runs.
     setProgress(1, 3, 3, R"(,"hint":-1)");
@@ -149,6 +157,7 @@ TEST_F(EpisodeMainTest, TheDailyStampAndTheOfferAreUsedUpByTheirSteps) {
     EXPECT_TRUE(EpisodeMain::m_DailyGift);
     EXPECT_FALSE(main->isDailyStampShown());
     EXPECT_TRUE(main->isItemUnlockShown());
+    EXPECT_NE(findPopup<ItemUnlock>(), nullptr);
 }
 
 TEST_F(EpisodeMainTest, TheLeaderboardOpensByItselfOncePerRunFromStageSix) {

@@ -117,6 +117,11 @@ void StageTest::setOpponents(const std::string& userList) {
 }
 
 void StageTest::startStage(int stageNumber, const std::string& definition, bool landmark) {
+    loadStage(stageNumber, definition, landmark);
+    ASSERT_TRUE(runUntil([] { return StageMain::m_GameMode == StageMain::GAME_MODE_PLAY; }, 5.f));
+}
+
+void StageTest::loadStage(int stageNumber, const std::string& definition, bool landmark) {
     if (GameManager::getInstance()->getTotalUserList() == 0) {
         setOpponents("[]");
     }
@@ -135,7 +140,6 @@ void StageTest::startStage(int stageNumber, const std::string& definition, bool 
     gm->onStageLoadCompleted(true, answer);
     ASSERT_NE(gm->getStageInfo(), nullptr);
     gm->getStageInfo()->setClock([this] { return clock; });
-    ASSERT_TRUE(runUntil([] { return StageMain::m_GameMode == StageMain::GAME_MODE_PLAY; }, 5.f));
 }
 
 bool StageTest::runUntil(const std::function<bool()>& condition, float seconds) {

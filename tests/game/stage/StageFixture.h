@@ -36,6 +36,8 @@ class StageTest : public UiTest {
     void setOpponents(const std::string& userList);
     // Starts the stage through the loading flow with this definition and runs until play.
     void startStage(int stage, const std::string& definition, bool landmark = false);
+    // The same up to the stage scene, without waiting for play.
+    void loadStage(int stage, const std::string& definition, bool landmark = false);
     // Runs frames until the condition holds or `seconds` of game time have passed.
     bool runUntil(const std::function<bool()>& condition, float seconds);
 

@@ -3,7 +3,7 @@
 
 namespace assetkit::things {
 
-void paintFountain(cairo_t* cr, const SceneObject& o, const Colour& c, bool detail) {
+void paintBethesdaFountain(cairo_t* cr, const SceneObject& o, const Colour& c, bool detail) {
     double x = o.x, y = o.y, w = o.w, h = o.h, cx = x + w / 2;
     Paint::roundRect(cr, x, y + h * 0.7, w, h * 0.3, 6);
     Paint::outlined(cr, c, kOutline);

@@ -6,7 +6,7 @@
 namespace assetkit::things {
 
 // The back wall of a room, papered by style: stripes, dots or plain panels.
-void paintWall(cairo_t* cr, const SceneObject& o, const Colour& c, bool) {
+void paintGreatWall(cairo_t* cr, const SceneObject& o, const Colour& c, bool) {
     double x = o.x, y = o.y, w = o.w, h = o.h;
     cairo_rectangle(cr, x, y, w, h);
     Paint::vgrad(cr, y, y + h, c.lighter(0.1), c.darker(0.05));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <string>
+
+#include "server/Connection.h"
+
+namespace server {
+
+// One session with a PostgreSQL server, at read committed: instances that share the
+// database keep each player's commands apart by locking the player's row.
+class PostgresConnection : public Connection {
+  public:
+    // `address` is a "postgresql://" URI. Throws DatabaseError when the server cannot be
+    // reached; the message never holds the address, which may carry a password.
+    explicit PostgresConnection(const std::string& address);
+    ~PostgresConnection() override;
+    PostgresConnection(const PostgresConnection&) = delete;
+    PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+    void exec(const char* sql) override;
+    void execSchema(const char* ddl) override;
+    std::unique_ptr<PreparedQuery> prepare(const std::string& sql) override;
+    void begin(Begin mode) override;
+    // Durability is the server's own setting (synchronous_commit); nothing to raise here.
+    void setFullSync(bool) override {}
+    // A commit has reached the server's disk when it returns (synchronous_commit on).
+    void makeDurable() override {}
+    std::int64_t lastInsertId() override;
+    int userVersion() override;
+    void setUserVersion(int version) override;
+    void lockExclusive(std::int64_t key) override;
+    const char* rowLockClause() const override { return " FOR UPDATE"; }
+
+  private:
+    PGconn* _conn = nullptr;
+    int _prepared = 0;
+};
+
+}  // namespace server

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "server/Connection.h"
+
+namespace server {
+
+// A SQLite file in WAL mode with foreign keys on: readers run beside the one writer.
+class SqliteConnection : public Connection {
+  public:
+    // Throws DatabaseError when the file cannot be opened.
+    explicit SqliteConnection(const std::string& path);
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    void exec(const char* sql) override;
+    void execSchema(const char* ddl) override { exec(ddl); }
+    std::unique_ptr<PreparedQuery> prepare(const std::string& sql) override;
+    void begin(Begin mode) override;
+    void setFullSync(bool fullSync) override;
+    void makeDurable() override;
+    std::int64_t lastInsertId() override;
+    int userVersion() override;
+    void setUserVersion(int version) override;
+    // The write lock every writing transaction takes already serialises them.
+    void lockExclusive(std::int64_t) override {}
+    const char* rowLockClause() const override { return ""; }
+
+  private:
+    sqlite3* _db = nullptr;
+    std::string _path;
+};
+
+}  // namespace server
