@@ -122,6 +122,15 @@ void BatchPlanner::planQueue(std::size_t index, std::vector<Slot>& out) {
             case Command::QUADS: {
                 _counts->quads += c.quads;
                 _counts->triangles += c.triangles;
+                // Straight on from the last draw and among what it covers (a crowd of
+                // sprites): nothing to gain from looking further back.
+                if (out.size() > from && out.back().kind == Slot::DRAW &&
+                    sameState(out.back().state, c.state) && out.back().bounds.touches(c.bounds) &&
+                    out.back().ranges.back().first + out.back().ranges.back().count == c.first) {
+                    out.back().ranges.back().count += c.count;
+                    out.back().addBox(c.bounds);
+                    break;
+                }
                 Slot s;
                 s.kind = Slot::DRAW;
                 s.state = c.state;

@@ -53,6 +53,15 @@ class RenderDevice {
     // Quads firstQuad .. firstQuad + count - 1 of the flush's vertices, as two triangles each.
     virtual void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) = 0;
 
+    // A frame of the window starts or ends. Within a frame a device may hold back work that
+    // can wait (the GPU device's uploads past their budget for drawing on the window: what
+    // needs them shows a frame later); between frames, and for render textures, it holds back
+    // nothing.
+    virtual void beginFrame() {}
+    virtual void endFrame() {}
+    // Bytes of new pictures a frame may send to the GPU; the first always goes.
+    virtual void setUploadBudget(std::size_t) {}
+
     virtual void pushTarget(const RenderTarget& target) = 0;
     virtual void popTarget() = 0;
     // Clears colour (premultiplied RGBA 0..1), depth and/or stencil of the current target.

@@ -248,6 +248,9 @@ void Renderer::render(Node* scene, const RenderTarget& target, const Color4F& cl
     resetStats();
     const bool outer = _inFrame;
     _inFrame = true;
+    if (!outer) {
+        _device->beginFrame();
+    }
     _device->pushTarget(target);
     if (clear) {
         _device->clear(true, clearColor, true, 1.f, true, 0);
@@ -261,6 +264,9 @@ void Renderer::render(Node* scene, const RenderTarget& target, const Color4F& cl
     flush();
     _device->popTarget();
     _inFrame = outer;
+    if (!outer) {
+        _device->endFrame();
+    }
     _lastFrame = _stats;
     Graphics::getInstance()->frameEnded();
 }

@@ -189,8 +189,32 @@ bool GlDevice::ensureProgram(GLProgram* program) {
     return true;
 }
 
-void GlDevice::bindTexture(Texture2D* texture) {
+void GlDevice::beginFrame() {
+    _inFrame = true;
+    _uploaded = 0;
+}
+
+void GlDevice::endFrame() {
+    _inFrame = false;
+}
+
+bool GlDevice::bindTexture(Texture2D* texture, bool mayWait) {
     auto& gpu = texture->gpu();
+    const bool whole =
+        !gpu.name || gpu.generation != _generation ||
+        (gpu.uploadedVersion != texture->getContentVersion() &&
+         (gpu.uploadedVersion < texture->getPartialFrom() || texture->getChangedRegion().empty()));
+    if (whole) {
+        // A frame sends at most its budget of new pictures; the rest go up in later frames.
+        std::size_t bytes = static_cast<std::size_t>(texture->getPixelsWide()) *
+                            static_cast<std::size_t>(texture->getPixelsHigh()) * 4;
+        // Only on the window: a render texture drawn now may be kept as it is.
+        bool onWindow = !_targets.empty() && !_targets.back().target.storage;
+        if (mayWait && _inFrame && onWindow && _uploaded > 0 && _uploaded + bytes > _uploadBudget) {
+            return false;
+        }
+        _uploaded += bytes;
+    }
     bool fresh = false;
     if (!gpu.name || gpu.generation != _generation) {
         gpu = {};
@@ -235,6 +259,7 @@ void GlDevice::bindTexture(Texture2D* texture) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         gpu.filterLinear = texture->isLinearFiltered();
     }
+    return true;
 }
 
 void GlDevice::ensureQuadIndices(std::size_t quads) {
@@ -310,7 +335,9 @@ void GlDevice::drawQuads(std::size_t firstQuad, std::size_t count, const DrawSta
         gl::Uniform1f(gpu.alphaThreshold, _stencilAlphaThreshold);
     }
     gl::ActiveTexture(GL_TEXTURE0);
-    bindTexture(state.texture);
+    if (!bindTexture(state.texture, true)) {
+        return;
+    }
     if (!(_blend == state.blend)) {
         gl::BlendFunc(state.blend.src, state.blend.dst);
         _blend = state.blend;

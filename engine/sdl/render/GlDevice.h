@@ -21,6 +21,9 @@ class GlDevice : public RenderDevice {
     bool isGpu() const override { return true; }
     void setGeometry(const Vertex* vertices, std::size_t vertexCount) override;
     void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) override;
+    void beginFrame() override;
+    void endFrame() override;
+    void setUploadBudget(std::size_t bytes) override { _uploadBudget = bytes; }
     void pushTarget(const RenderTarget& target) override;
     void popTarget() override;
     void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
@@ -53,7 +56,8 @@ class GlDevice : public RenderDevice {
     explicit GlDevice(bool gles);
     bool ensureProgram(GLProgram* program);
     void ensureQuadIndices(std::size_t quads);
-    void bindTexture(Texture2D* texture);
+    // False when the picture's upload waits for a later frame (nothing is bound then).
+    bool bindTexture(Texture2D* texture, bool mayWait = false);
     void ensureFramebuffer(RenderTargetStorage* storage);
     void applyTarget(const TargetState& state);
     void applyContentStencil(const TargetState& state);
@@ -72,6 +76,9 @@ class GlDevice : public RenderDevice {
     GLProgram* _program = nullptr;
     Texture2D* _texture = nullptr;
     BlendFunc _blend{0xffffffffu, 0xffffffffu};
+    bool _inFrame = false;
+    std::size_t _uploadBudget = 8u << 20;
+    std::size_t _uploaded = 0;
     bool _writingStencil = false;
     float _stencilAlphaThreshold = 1.f;
 };
