@@ -280,19 +280,18 @@ void BatchPlanner::emit(const std::vector<Slot>& plan) {
                 break;
             }
             case Slot::CLIP: {
-                Op begin;
-                begin.kind = Op::CLIP_BEGIN;
-                begin.inverted = s.inverted;
-                begin.alphaThreshold = s.alphaThreshold;
-                _ops->push_back(begin);
+                auto mark = [this, &s](Op::Kind kind) {
+                    Op op;
+                    op.kind = kind;
+                    op.inverted = s.inverted;
+                    op.alphaThreshold = s.alphaThreshold;
+                    _ops->push_back(op);
+                };
+                mark(Op::CLIP_BEGIN);
                 emit(s.stencil);
-                Op content;
-                content.kind = Op::CLIP_CONTENT;
-                _ops->push_back(content);
+                mark(Op::CLIP_CONTENT);
                 emit(s.content);
-                Op end;
-                end.kind = Op::CLIP_END;
-                _ops->push_back(end);
+                mark(Op::CLIP_END);
                 break;
             }
         }

@@ -448,6 +448,7 @@ void Label::updateTexture() {
     }
     _textureRect = {-mL, cs.height + mT - static_cast<float>(H), static_cast<float>(W),
                     static_cast<float>(H)};
+    _pictureAnchor = getAnchorPointInPoints();
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t) {
@@ -478,9 +479,11 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, std::uint
         v1 = r.getMinY() / h;
         v2 = r.getMaxY() / h;
     }
+    // A picture kept from before a change of size stays where it was drawn.
+    Vec2 shift = getAnchorPointInPoints() - _pictureAnchor;
     Quad q;
-    float x1 = _textureRect.getMinX(), x2 = _textureRect.getMaxX();
-    float y1 = _textureRect.getMinY(), y2 = _textureRect.getMaxY();
+    float x1 = _textureRect.getMinX() + shift.x, x2 = _textureRect.getMaxX() + shift.x;
+    float y1 = _textureRect.getMinY() + shift.y, y2 = _textureRect.getMaxY() + shift.y;
     q.bl = {x1, y1, vertexColor(), u1, v2};
     q.br = {x2, y1, vertexColor(), u2, v2};
     q.tl = {x1, y2, vertexColor(), u1, v1};

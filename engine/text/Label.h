@@ -147,7 +147,8 @@ class Label : public DrawableNode {
     // The picture: a spot on the shared atlas, or a texture of its own when it is too big.
     std::shared_ptr<TextureAtlas::Slot> _slot;
     RefPtr<Texture2D> _texture;
-    Rect _textureRect;  // where the picture sits in node space
+    Rect _textureRect;    // where the picture sits in node space
+    Vec2 _pictureAnchor;  // the anchor in points when the picture was made
 };
 
 }  // namespace engine
