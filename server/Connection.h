@@ -39,7 +39,9 @@ class Connection {
     virtual void execSchema(const char* ddl) = 0;
     virtual std::unique_ptr<PreparedQuery> prepare(const std::string& sql) = 0;
     virtual void begin(Begin mode) = 0;
-    virtual void setFullSync(bool fullSync) = 0;
+    virtual void commit() = 0;
+    // Never throws: a connection whose statement failed has rolled back by itself.
+    virtual void rollback() = 0;
     // Returns once the commits made so far survive power loss, whatever the sync setting.
     virtual void makeDurable() = 0;
     virtual std::int64_t lastInsertId() = 0;

@@ -36,13 +36,23 @@ void Database::begin(Connection::Begin mode) {
     _connection->begin(mode);
 }
 
+void Database::commit() {
+    _connection->commit();
+    if (_fullSync) {
+        _connection->makeDurable();
+    }
+}
+
+void Database::rollback() {
+    _connection->rollback();
+}
+
 void Database::setFullSync(bool fullSync) {
-    _connection->setFullSync(fullSync);
     _fullSync = fullSync;
 }
 
 void Database::makeDurable() {
-    if (!_fullSync) {
+    if (!_fullSync) {  // else each commit is already
         _connection->makeDurable();
     }
 }

@@ -24,7 +24,7 @@ class Database {
     // Opens or creates the file (":memory:" for a private in-memory database), or connects.
     // Throws DatabaseError when that fails. `fullSync` makes every commit reach the disk
     // before it returns, so nothing is lost on power loss; without it a crash of the process
-    // still loses nothing, and setFullSync raises single commits to that.
+    // still loses nothing, and makeDurable raises single commits to that.
     explicit Database(const std::string& address, bool fullSync = false);
     ~Database();
     Database(const Database&) = delete;
@@ -35,7 +35,9 @@ class Database {
     // A schema step, written in SQLite's types.
     void execSchema(const char* ddl);
     void begin(Connection::Begin mode);
-    // For the commits from now on; set outside a transaction.
+    void commit();
+    void rollback();
+    // For the commits from now on.
     void setFullSync(bool fullSync);
     bool fullSync() const { return _fullSync; }
     // Returns once the commits made so far survive power loss; commits that wait for it

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -40,6 +41,45 @@ struct GameServer::Impl {
     std::thread thread;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
+    std::atomic<bool> listening{false};  // until the listening loop has returned
+
+    // The database opens on a thread of its own; game commands wait until it has.
+    enum class Readiness { Stopped, Opening, Ready, Failed };
+    std::thread opener;
+    mutable std::mutex readyMutex;
+    mutable std::condition_variable readyChanged;
+    Readiness readiness = Readiness::Stopped;
+    std::string openError;
+
+    bool awaitReady(std::string* error = nullptr) const {
+        std::unique_lock<std::mutex> lock(readyMutex);
+        readyChanged.wait(lock, [this] { return readiness != Readiness::Opening; });
+        if (error != nullptr) {
+            *error = readiness == Readiness::Stopped ? "not started" : openError;
+        }
+        return readiness == Readiness::Ready;
+    }
+
+    void openServices(const std::string& contentBase, const Opened& opened) {
+        std::unique_ptr<CommandDispatcher> opening;
+        std::string error;
+        try {
+            opening = std::make_unique<CommandDispatcher>(config);
+            opening->setContentBaseUrl(contentBase);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        {
+            std::lock_guard<std::mutex> lock(readyMutex);
+            dispatcher = std::move(opening);
+            readiness = dispatcher ? Readiness::Ready : Readiness::Failed;
+            openError = error;
+        }
+        readyChanged.notify_all();
+        if (opened) {
+            opened(error);
+        }
+    }
 
     bool secure() const { return !config.tlsCertFile.empty() && !config.tlsKeyFile.empty(); }
 
@@ -77,6 +117,11 @@ struct GameServer::Impl {
     }
 
     void answerGame(const std::string& body, httplib::Response& res) {
+        if (!awaitReady()) {
+            res.status = 503;
+            res.set_content("unavailable\n", "text/plain; charset=utf-8");
+            return;
+        }
         const std::string& key = config.cipherKey;
         std::optional<std::string> json = protocol::WireEnvelope::openRequestBody(key, body);
         std::optional<protocol::WireParams> params;
@@ -141,7 +186,7 @@ GameServer::~GameServer() {
     stop();
 }
 
-bool GameServer::start(std::string* error) {
+bool GameServer::startInBackground(std::string* error, Opened opened) {
     std::lock_guard<std::mutex> lock(_impl->lifecycle);
     Impl& m = *_impl;
     if (m.running) {
@@ -154,11 +199,6 @@ bool GameServer::start(std::string* error) {
         m.http.reset();
         return false;
     };
-    try {
-        m.dispatcher = std::make_unique<CommandDispatcher>(m.config);
-    } catch (const std::exception& e) {
-        return fail(e.what());
-    }
     m.faults = std::make_unique<FaultInjector>(m.config.faults);
     if (m.secure()) {
         auto tls = std::make_unique<httplib::SSLServer>(m.config.tlsCertFile.c_str(),
@@ -201,11 +241,35 @@ bool GameServer::start(std::string* error) {
     const std::string contentBase =
         m.config.publicBaseUrl.empty() ? m.baseUrl() : m.config.publicBaseUrl;
     m.content = std::make_unique<ContentServer>(m.config.contentDir, contentBase);
-    m.dispatcher->setContentBaseUrl(contentBase);
     m.content->install(http);
+    {
+        std::lock_guard<std::mutex> ready(m.readyMutex);
+        m.readiness = Impl::Readiness::Opening;
+    }
+    m.opener = std::thread(
+        [&m, contentBase, opened = std::move(opened)] { m.openServices(contentBase, opened); });
     m.running = true;
-    m.thread = std::thread([&http] { http.listen_after_bind(); });
+    m.listening = true;
+    m.thread = std::thread([&m, &http] {
+        http.listen_after_bind();
+        m.listening = false;
+    });
     return true;
+}
+
+bool GameServer::start(std::string* error) {
+    if (!startInBackground(error)) {
+        return false;
+    }
+    if (!waitUntilReady(error)) {
+        stop();
+        return false;
+    }
+    return true;
+}
+
+bool GameServer::waitUntilReady(std::string* error) const {
+    return _impl->awaitReady(error);
 }
 
 void GameServer::stop() {
@@ -214,13 +278,25 @@ void GameServer::stop() {
     if (!m.running) {
         return;
     }
-    m.http->stop();
+    // Commands waiting for the database are answered before the server stops listening.
+    if (m.opener.joinable()) {
+        m.opener.join();
+    }
+    // A stop before the listening loop has begun goes unseen by it: stop until it ends.
+    while (m.listening) {
+        m.http->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (m.thread.joinable()) {
         m.thread.join();
     }
     m.http.reset();
     m.content.reset();
     m.dispatcher.reset();
+    {
+        std::lock_guard<std::mutex> ready(m.readyMutex);
+        m.readiness = Impl::Readiness::Stopped;
+    }
     m.running = false;
     m.port = 0;
 }
@@ -243,7 +319,7 @@ std::size_t GameServer::faultsInjected() const {
 
 int GameServer::addAdminGift(const GiftStore::AdminGift& gift) {
     std::lock_guard<std::mutex> lock(_impl->lifecycle);
-    if (!_impl->dispatcher) {
+    if (!_impl->awaitReady()) {
         return -1;
     }
     try {

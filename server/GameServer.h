@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,14 @@ class GameServer {
     // Opens the database and starts listening; false (with a reason in `error`) when the
     // database, the certificate or the address cannot be used.
     bool start(std::string* error = nullptr);
+    // Listens at once and opens the database on a thread of its own, so a program can go on
+    // while it opens: game commands that arrive meanwhile wait for it, and are refused (503)
+    // when it fails. False only when the certificate or the address cannot be used.
+    // `opened` runs on that thread once the database is open or has failed (empty error).
+    using Opened = std::function<void(const std::string& error)>;
+    bool startInBackground(std::string* error = nullptr, Opened opened = nullptr);
+    // Blocks until the database is open (true) or has failed to (false, with the reason).
+    bool waitUntilReady(std::string* error = nullptr) const;
     // Stops listening and waits for the serving thread; safe to call more than once.
     void stop();
     bool isRunning() const;

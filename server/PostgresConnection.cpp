@@ -177,6 +177,17 @@ void PostgresConnection::begin(Begin) {
     exec("BEGIN");
 }
 
+void PostgresConnection::commit() {
+    exec("COMMIT");
+}
+
+void PostgresConnection::rollback() {
+    if (PQtransactionStatus(_conn) != PQTRANS_IDLE) {
+        PGresult* result = PQexec(_conn, "ROLLBACK");
+        PQclear(result);
+    }
+}
+
 std::int64_t PostgresConnection::lastInsertId() {
     Result result(PQexec(_conn, "SELECT lastval()"));
     check(_conn, result);

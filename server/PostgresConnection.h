@@ -23,8 +23,8 @@ class PostgresConnection : public Connection {
     void execSchema(const char* ddl) override;
     std::unique_ptr<PreparedQuery> prepare(const std::string& sql) override;
     void begin(Begin mode) override;
-    // Durability is the server's own setting (synchronous_commit); nothing to raise here.
-    void setFullSync(bool) override {}
+    void commit() override;
+    void rollback() override;
     // A commit has reached the server's disk when it returns (synchronous_commit on).
     void makeDurable() override {}
     std::int64_t lastInsertId() override;

@@ -1,7 +1,6 @@
 #include "server/SqliteConnection.h"
 
 #include "server/DatabaseError.h"
-#include "server/WalSync.h"
 
 namespace server {
 
@@ -74,6 +73,9 @@ class SqliteQuery : public PreparedQuery {
     sqlite3_stmt* _stmt = nullptr;
 };
 
+// SQLite's own default length of the log between checkpoints.
+constexpr int kCheckpointPages = 1000;
+
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
@@ -89,10 +91,28 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     sqlite3_db_config(_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     exec("PRAGMA journal_mode=WAL");
+    // A crash of the process loses nothing at NORMAL; a commit that must survive power loss
+    // syncs the log after it (makeDurable), together with the others that wait.
+    exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
+    // Another connection's commit empties this one's page cache; mapped pages are read
+    // without copying them in again.
+    exec("PRAGMA mmap_size=268435456");
+    if (path != ":memory:" && !path.empty()) {
+        _file = &SqliteFile::of(path);
+        // Replaces SQLite's own checkpoints, which the committing writer runs while it still
+        // holds the write lock.
+        sqlite3_wal_hook(_db, &SqliteConnection::onLogWritten, this);
+    }
+}
+
+int SqliteConnection::onLogWritten(void* self, sqlite3*, const char*, int pages) {
+    static_cast<SqliteConnection*>(self)->_logPages = pages;
+    return SQLITE_OK;
 }
 
 SqliteConnection::~SqliteConnection() {
+    endWrite();
     sqlite3_close_v2(_db);
 }
 
@@ -113,17 +133,50 @@ std::unique_ptr<PreparedQuery> SqliteConnection::prepare(const std::string& sql)
 }
 
 void SqliteConnection::begin(Begin mode) {
-    exec(mode == Begin::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+    if (mode == Begin::Read) {
+        exec("BEGIN");
+        return;
+    }
+    if (_file != nullptr) {
+        _file->lockWriter();
+        _writing = true;
+    }
+    try {
+        exec("BEGIN IMMEDIATE");
+    } catch (const DatabaseError&) {
+        endWrite();
+        throw;
+    }
 }
 
-void SqliteConnection::setFullSync(bool fullSync) {
-    exec(fullSync ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+void SqliteConnection::commit() {
+    // A failed commit leaves the transaction open for the rollback that follows.
+    exec("COMMIT");
+    endWrite();
+    if (_file != nullptr && _logPages >= kCheckpointPages) {
+        _logPages = 0;
+        _file->checkpoint(_db);
+    }
+}
+
+void SqliteConnection::rollback() {
+    if (sqlite3_get_autocommit(_db) == 0) {
+        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    endWrite();
+}
+
+void SqliteConnection::endWrite() {
+    if (_writing) {
+        _writing = false;
+        _file->unlockWriter();
+    }
 }
 
 void SqliteConnection::makeDurable() {
     // A private in-memory database has nothing on the disk to keep.
-    if (_path != ":memory:" && !_path.empty()) {
-        WalSync::of(_path).sync();
+    if (_file != nullptr) {
+        _file->syncLog();
     }
 }
 

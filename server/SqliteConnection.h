@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/Connection.h"
+#include "server/SqliteFile.h"
 
 namespace server {
 
@@ -21,7 +22,8 @@ class SqliteConnection : public Connection {
     void execSchema(const char* ddl) override { exec(ddl); }
     std::unique_ptr<PreparedQuery> prepare(const std::string& sql) override;
     void begin(Begin mode) override;
-    void setFullSync(bool fullSync) override;
+    void commit() override;
+    void rollback() override;
     void makeDurable() override;
     std::int64_t lastInsertId() override;
     int userVersion() override;
@@ -31,8 +33,15 @@ class SqliteConnection : public Connection {
     const char* rowLockClause() const override { return ""; }
 
   private:
+    void endWrite();
+    static int onLogWritten(void* self, sqlite3* db, const char* name, int pages);
+
     sqlite3* _db = nullptr;
     std::string _path;
+    // Shared with the process's other connections to the file; none for ":memory:".
+    SqliteFile* _file = nullptr;
+    bool _writing = false;
+    int _logPages = 0;  // the log's length after this connection's last commit
 };
 
 }  // namespace server

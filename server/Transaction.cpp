@@ -8,16 +8,12 @@ Transaction::Transaction(Database& db, Connection::Begin mode) : _db(db) {
 
 Transaction::~Transaction() {
     if (_open) {
-        try {
-            _db.exec("ROLLBACK");
-        } catch (const DatabaseError&) {
-            // The connection rolls back by itself when a statement failed mid-way.
-        }
+        _db.rollback();
     }
 }
 
 void Transaction::commit() {
-    _db.exec("COMMIT");
+    _db.commit();
     _open = false;
 }
 

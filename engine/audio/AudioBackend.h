@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ class AudioBackend {
     // Drops the cached file; voices still playing it are stopped.
     virtual void uncache(const std::string& path) = 0;
     virtual void uncacheAll() = 0;
+    // Decoded sound kept for replays is held under this many bytes: effects idle longest
+    // are released first, and a sound still playing is never released. 0 keeps nothing.
+    virtual void setCacheBudget(std::size_t /*bytes*/) {}
+    virtual std::size_t getCachedBytes() const { return 0; }
 
     // Starts the file (loading it first if needed); 0 when it cannot be played.
     virtual Voice play(const std::string& path, bool loop, float volume) = 0;

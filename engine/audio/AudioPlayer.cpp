@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct AudioPlayer::Impl {
     std::unordered_map<int, Sound> sounds;
     int nextId = 1;
     std::vector<AudioBackend::Voice> scratch;
+    // Unset: the backend's own default.
+    std::optional<std::size_t> budget;
 
     AudioBackend& device() {
         if (!backend) {
@@ -32,6 +35,9 @@ struct AudioPlayer::Impl {
             }
             if (!backend) {
                 backend = std::make_unique<SilentAudioBackend>();
+            }
+            if (budget) {
+                backend->setCacheBudget(*budget);
             }
         }
         return *backend;
@@ -221,6 +227,20 @@ void AudioPlayer::uncacheAll() {
     }
     stopAll();
     p.backend->uncacheAll();
+}
+
+void AudioPlayer::setCacheBudget(std::size_t bytes) {
+    Impl& p = impl();
+    p.budget = bytes;
+    if (p.backend) {
+        p.backend->setCacheBudget(bytes);
+    }
+}
+
+std::size_t AudioPlayer::getCachedBytes() {
+    Impl& p = impl();
+    p.reap();
+    return p.backend ? p.backend->getCachedBytes() : 0;
 }
 
 void AudioPlayer::setBackendFactory(BackendFactory factory) {

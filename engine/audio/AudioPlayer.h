@@ -49,6 +49,9 @@ class AudioPlayer {
     // Stops the sounds of the file and drops it from the cache.
     static void uncache(const std::string& path);
     static void uncacheAll();
+    // Bytes of decoded effects the player keeps for their next play (see AudioBackend).
+    static void setCacheBudget(std::size_t bytes);
+    static std::size_t getCachedBytes();
 
     static void setBackendFactory(BackendFactory factory);
     // Maps a resource path to a file path before use. Unset, FileUtils' search paths are

@@ -1,11 +1,64 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/base/Scheduler.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ImageDecodeWorker.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
 TextureCache* TextureCache::getInstance() {
     return Graphics::getInstance()->getTextureCache();
+}
+
+TextureCache::TextureCache() : _alive(std::make_shared<TextureCache*>(this)) {}
+
+TextureCache::~TextureCache() {
+    _decoder.reset();
+    _alive.reset();
+}
+
+std::uint64_t TextureCache::addImageAsync(std::vector<char> bytes, const std::string& key,
+                                          Loaded loaded) {
+    if (!_decoder) {
+        _decoder = std::make_unique<ImageDecodeWorker>();
+    }
+    std::uint64_t id = _nextDecode++;
+    _decoding.emplace(id, Decoding{key, std::move(loaded)});
+    // Taken here, on the main thread: the worker never reaches for the director.
+    std::shared_ptr<MainThreadQueue> queue =
+        Director::getInstance()->getScheduler()->getMainThreadQueue();
+    std::weak_ptr<TextureCache*> alive = _alive;
+    _decoder->submit(std::move(bytes), [queue, alive, id](RefPtr<Image> image) {
+        // Moved, never copied: the picture's count is touched by one thread at a time.
+        queue->post([alive, id, image = std::move(image)] {
+            if (auto cache = alive.lock()) {
+                (*cache)->finishDecode(id, image.get());
+            }
+        });
+    });
+    return id;
+}
+
+void TextureCache::cancelDecode(std::uint64_t id) {
+    _decoding.erase(id);
+}
+
+void TextureCache::finishDecode(std::uint64_t id, Image* image) {
+    auto it = _decoding.find(id);
+    if (it == _decoding.end()) {
+        return;  // cancelled meanwhile
+    }
+    Decoding done = std::move(it->second);
+    _decoding.erase(it);
+    Texture2D* texture = nullptr;
+    if (image && !done.key.empty()) {
+        removeTextureForKey(done.key);
+        texture = addImage(image, done.key);
+    }
+    if (done.loaded) {
+        done.loaded(texture);
+    }
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {

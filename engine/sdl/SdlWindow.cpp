@@ -95,7 +95,8 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "offscreen") == 0) {
+    _offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    if (_offscreen) {
         flags |= SDL_WINDOW_HIDDEN;
     }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -320,6 +321,11 @@ bool SdlWindow::runFrame() {
         std::string path = std::move(_pendingShot);
         _pendingShot.clear();
         _lastShotOk = saveScreenshot(path);
+    }
+    // An offscreen surface's swap does not flush: without this, a software driver bins
+    // frame after frame into one growing batch (over a megabyte a frame for the demo).
+    if (_offscreen && _renderer) {
+        gl::Flush();
     }
     SDL_GL_SwapWindow(_window);
     if (_onFrameShown) {

@@ -86,6 +86,7 @@ class SdlWindow {
     std::unique_ptr<Renderer> _renderer;
     std::string _error;
     bool _gles = false;
+    bool _offscreen = false;
     bool _quit = false;
     RefPtr<Touch> _touch;
     unsigned long long _lastCounter = 0;

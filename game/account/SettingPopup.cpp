@@ -11,6 +11,7 @@
 #include "data/UserInfo.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListeners.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "text/LanguageManager.h"
@@ -18,7 +19,6 @@
 #include "text/StringUtil.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
-#include "ui/SpriteAnimation.h"
 #include "ui/SpriteButton.h"
 #include "ui/SpriteToggleButton.h"
 #include "ui/TextBox.h"
@@ -48,7 +48,6 @@ constexpr float ICON_OFFSET = 50.f;
 constexpr int TEXT_OFFSET = 58;
 constexpr int SWITCH_WIDTH = 101;
 constexpr int SWITCH_HEIGHT = 78;
-constexpr int SWITCH_FRAME_TIME = 70;
 
 bool loggedIn() {
     return LoginUtil::getInstance()->getLoginType() >= 1;
@@ -144,17 +143,11 @@ void SettingPopup::onEnter() {
 
 void SettingPopup::addToggle(const char* sheet, bool off, float x, int tag,
                              void (SettingPopup::*action)()) {
-    engine::RefPtr<SpriteAnimation> frames =
-        SpriteAnimation::create(ImageManager::getTexture(sheet), SWITCH_WIDTH, SWITCH_HEIGHT,
-                                SWITCH_FRAME_TIME, -1, false, false);
-    engine::RefPtr<SpriteToggleButton> toggle = SpriteToggleButton::create(frames, off);
-    if (!toggle) {
-        return;
+    if (SpriteToggleButton* toggle = PopupBuilder::addSwitch(
+            getContent(), sheet, SWITCH_WIDTH, SWITCH_HEIGHT, off, x, 87.f,
+            [this, action] { (this->*action)(); }, 3)) {
+        toggle->setTag(tag);
     }
-    toggle->setClickHandler([this, action](void*) { (this->*action)(); });
-    toggle->setPosition(x, 87.f);
-    toggle->setTag(tag);
-    getContent()->addChild(toggle, 3);
 }
 
 SpriteButton* SettingPopup::addButton(const char* picture, const engine::Rect& insets,

@@ -4,7 +4,9 @@
 #include "engine/nodes/Sprite.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
+#include "ui/SpriteAnimation.h"
 #include "ui/SpriteButton.h"
+#include "ui/SpriteToggleButton.h"
 #include "ui/TextBox.h"
 
 engine::RefPtr<engine::Node> PopupBuilder::nineSlice(const std::string& path,
@@ -91,4 +93,25 @@ SpriteButton* PopupBuilder::addPictureButton(engine::Node* parent, const std::st
     button->setPosition(x, y);
     parent->addChild(button, z);
     return button;
+}
+
+SpriteToggleButton* PopupBuilder::addSwitch(engine::Node* parent, const std::string& sheet,
+                                            int frameWidth, int frameHeight, bool state, float x,
+                                            float y, std::function<void()> onClick, int z) {
+    // A switch only changes frames; the frame time never runs.
+    constexpr int FRAME_TIME = 70;
+    engine::RefPtr<SpriteAnimation> frames = SpriteAnimation::create(
+        ImageManager::getTexture(sheet), frameWidth, frameHeight, FRAME_TIME, -1, false, false);
+    engine::RefPtr<SpriteToggleButton> toggle = SpriteToggleButton::create(frames, state);
+    if (!toggle) {
+        return nullptr;
+    }
+    toggle->setClickHandler([onClick = std::move(onClick)](void*) {
+        if (onClick) {
+            onClick();
+        }
+    });
+    toggle->setPosition(x, y);
+    parent->addChild(toggle, z);
+    return toggle;
 }

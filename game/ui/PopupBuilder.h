@@ -11,6 +11,7 @@ class Node;
 }
 
 class SpriteButton;
+class SpriteToggleButton;
 class TextBox;
 
 // The pieces popups are laid out from: nine-slice frames and panels, fitted pictures,
@@ -38,4 +39,9 @@ class PopupBuilder {
     // A button of one picture.
     static SpriteButton* addPictureButton(engine::Node* parent, const std::string& path, float x,
                                           float y, std::function<void()> onClick, int z = 0);
+    // An on/off switch cut from a sheet of frameWidth x frameHeight frames (frame 1 the "off"
+    // look), showing `state`.
+    static SpriteToggleButton* addSwitch(engine::Node* parent, const std::string& sheet,
+                                         int frameWidth, int frameHeight, bool state, float x,
+                                         float y, std::function<void()> onClick, int z = 0);
 };

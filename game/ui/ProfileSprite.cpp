@@ -6,7 +6,6 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "ui/ImageManager.h"
 
@@ -81,6 +80,10 @@ void ProfileSprite::dropRequest() {
         request->setResponseCallback(nullptr);
         request = nullptr;
     }
+    if (decodeId != 0) {
+        engine::TextureCache::getInstance()->cancelDecode(decodeId);
+        decodeId = 0;
+    }
 }
 
 void ProfileSprite::refreshAndDownloadInternal() {
@@ -96,23 +99,32 @@ void ProfileSprite::refreshAndDownloadInternal() {
 }
 
 void ProfileSprite::imageReceivedCallback(engine::HttpResponse* response) {
-    engine::RefPtr<engine::Image> image;
-    if (response && (response->isSucceed() || response->getResponseCode() == 200)) {
-        const std::vector<char>& body = response->getResponseData();
-        if (!body.empty() && body.size() <= MAX_PHOTO_BYTES) {
-            image = engine::Image::createFromMemory(body.data(), body.size());
-        }
+    std::vector<char> body;
+    if (response && (response->isSucceed() || response->getResponseCode() == 200) &&
+        response->getResponseData().size() <= MAX_PHOTO_BYTES) {
+        body = response->getResponseData();
     }
     // The client still holds the request while this handler runs; only let ours go.
     request = nullptr;
-    if (image) {
-        retries = 0;
-        auto* cache = engine::TextureCache::getInstance();
-        cache->removeTextureForKey(cacheKey);
-        showTexture(cache->addImage(image, cacheKey));
-        setVisible(true);
+    if (body.empty()) {
+        photoFailed();
         return;
     }
+    // Decoded off the main thread; the texture comes back on it.
+    decodeId = engine::TextureCache::getInstance()->addImageAsync(
+        std::move(body), cacheKey, [this](engine::Texture2D* texture) {
+            decodeId = 0;
+            if (!texture) {
+                photoFailed();
+                return;
+            }
+            retries = 0;
+            showTexture(texture);
+            setVisible(true);
+        });
+}
+
+void ProfileSprite::photoFailed() {
     ++retries;
     if (retries > m_RetryLimit) {
         setVisible(true);

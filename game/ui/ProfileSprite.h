@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Ref.h"
@@ -36,7 +37,8 @@ class ProfileSprite : public engine::Sprite {
     const std::string& getUrl() const { return url; }
     const std::string& getCacheKey() const { return cacheKey; }
     int getRetries() const { return retries; }
-    bool isDownloading() const { return request != nullptr; }
+    // Also while the photo is being decoded.
+    bool isDownloading() const { return request != nullptr || decodeId != 0; }
 
     ProfileSprite() = default;
 
@@ -47,6 +49,7 @@ class ProfileSprite : public engine::Sprite {
     void showTexture(engine::Texture2D* texture);
     void refreshAndDownloadInternal();
     void imageReceivedCallback(engine::HttpResponse* response);
+    void photoFailed();
     void dropRequest();
 
     int width = 0;
@@ -55,4 +58,6 @@ class ProfileSprite : public engine::Sprite {
     std::string cacheKey;
     engine::RefPtr<engine::HttpRequest> request;
     int retries = 0;
+    // The texture cache's decode of the photo, 0 when none runs.
+    std::uint64_t decodeId = 0;
 };

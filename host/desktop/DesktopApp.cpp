@@ -10,6 +10,7 @@
 #include "DesktopHost.h"
 #include "DeviceIdentity.h"
 #include "FrameDriver.h"
+#include "Gallery.h"
 #include "ScriptRunner.h"
 #include "StartupLog.h"
 #include "WindowLifecycle.h"
@@ -17,6 +18,8 @@
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "app/SceneType.h"
+#include "engine/base/MainThreadQueue.h"
+#include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -64,6 +67,10 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
+    // The gallery plays a player of its own, never the user's.
+    if (!_cl.galleryDir.empty() && _cl.dataDir.empty()) {
+        _cl.dataDir = _cl.galleryDir + "/game-data";
+    }
     dataDir = DataFolder::resolve(_cl.dataDir);
     std::string error;
     if (!DataFolder::ensure(dataDir, error)) {
@@ -113,8 +120,22 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     }
     config.clockShiftSeconds = _cl.serverClockShift;
     _server = std::make_unique<server::GameServer>(config);
+    // A failure to open the database ends the program from the main thread, as one to
+    // listen does here.
+    std::shared_ptr<engine::MainThreadQueue> mainThread =
+        engine::Director::getInstance()->getScheduler()->getMainThreadQueue();
+    auto opened = [this, mainThread](const std::string& error) {
+        if (error.empty()) {
+            return;
+        }
+        mainThread->post([this, error] {
+            say("the local game server cannot start: " + error);
+            _serverFailed = true;
+            FrameDriver::requestStop();
+        });
+    };
     std::string error;
-    if (!_server->start(&error)) {
+    if (!_server->startInBackground(&error, opened)) {
         say("the local game server cannot start: " + error);
         _server.reset();
         return false;
@@ -234,6 +255,7 @@ int DesktopApp::run() {
         say("cannot open the window: " + window.getError());
         return 1;
     }
+    driver->setUnpaced(_cl.unpaced);
     WindowLifecycle lifecycle([&application] { application.applicationDidEnterBackground(); },
                               [&application] { application.applicationWillEnterForeground(); });
 
@@ -243,6 +265,12 @@ int DesktopApp::run() {
     if (!application.applicationDidFinishLaunching()) {
         say("the game did not start");
         code = 1;
+    } else if (!_cl.galleryDir.empty()) {
+        Gallery gallery(*driver, _cl.galleryDir, _cl.language);
+        code = gallery.run();
+        if (code != 0) {
+            say("gallery: " + gallery.getError());
+        }
     } else if (!_cl.scriptFile.empty()) {
         ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, STDIN_FILENO)
                                               : ScriptRunner(*driver, std::move(script));
@@ -258,6 +286,9 @@ int DesktopApp::run() {
         }
     }
     startup.mark("quit");
+    if (_serverFailed) {
+        code = 1;
+    }
     window.setFrameShownCallback(nullptr);
     host.uninstall();
     _gameClock.stop();

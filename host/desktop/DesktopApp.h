@@ -13,6 +13,8 @@ class GameServer;
 
 // The desktop program: data folder, settings, the built-in local server when no game server
 // is given, the host services, the window (or a headless run), the game, and the script.
+// The local server opens its database while the splash shows; the login's first command
+// waits for it.
 class DesktopApp {
   public:
     explicit DesktopApp(CommandLine commandLine);
@@ -31,6 +33,8 @@ class DesktopApp {
 
     CommandLine _cl;
     std::unique_ptr<server::GameServer> _server;
+    // Set on the main thread when the local server's database could not be opened.
+    bool _serverFailed = false;
     // The embedded server's clock when frames advance by a fixed step.
     GameClock _gameClock;
 };

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <thread>
 #include <vector>
 
+#include "server/Database.h"
 #include "server/PlayHelpers.h"
 #include "server/ServerHarness.h"
 
@@ -43,6 +46,56 @@ TEST(GameServerTest, StartsOnAChosenPortStopsAndKeepsItsDataAcrossRestarts) {
     EXPECT_FALSE(clash.start(&error));
     EXPECT_NE(error.find("listen"), std::string::npos);
     second.stop();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameServerTest, CommandsSentWhileTheDatabaseOpensWaitForIt) {
+    const std::filesystem::path dir = ServerHarness::makeTempDir("opening");
+    server::ServerConfig config;
+    config.databasePath = (dir / "game.db").string();
+    config.cipherKey = ServerHarness::kCipherKey;
+    // Another connection's write lock holds the schema steps back while the server listens.
+    auto holder = std::make_unique<server::Database>(config.databasePath);
+    holder->exec("BEGIN EXCLUSIVE");
+    server::GameServer server(config);
+    std::promise<std::string> opened;
+    ASSERT_TRUE(server.startInBackground(
+        nullptr, [&opened](const std::string& error) { opened.set_value(error); }));
+    ASSERT_GT(server.port(), 0);
+    auto reply = std::async(std::launch::async, [&] {
+        TestClient c(std::make_unique<httplib::Client>("127.0.0.1", server.port()),
+                     ServerHarness::kCipherKey);
+        return c.connect("device-early").status();
+    });
+    EXPECT_EQ(reply.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout)
+        << "answered before the database opened";
+    holder->exec("COMMIT");
+    holder.reset();
+    EXPECT_EQ(reply.get(), 0);
+    EXPECT_EQ(opened.get_future().get(), "");
+    EXPECT_TRUE(server.waitUntilReady());
+    server.stop();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(GameServerTest, ADatabaseThatCannotOpenIsReportedAndCommandsAreRefused) {
+    const std::filesystem::path dir = ServerHarness::makeTempDir("unopenable");
+    server::ServerConfig config;
+    config.databasePath = (dir / "missing-folder" / "game.db").string();
+    config.cipherKey = ServerHarness::kCipherKey;
+    server::GameServer background(config);
+    ASSERT_TRUE(background.startInBackground());
+    std::string error;
+    EXPECT_FALSE(background.waitUntilReady(&error));
+    EXPECT_FALSE(error.empty());
+    TestClient c(std::make_unique<httplib::Client>("127.0.0.1", background.port()),
+                 ServerHarness::kCipherKey);
+    EXPECT_EQ(c.connect("device-late").http, 503);
+    background.stop();
+
+    server::GameServer waited(config);
+    EXPECT_FALSE(waited.start(&error));
+    EXPECT_FALSE(waited.isRunning());
     std::filesystem::remove_all(dir);
 }
 

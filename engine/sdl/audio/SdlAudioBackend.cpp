@@ -4,6 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "engine/audio/AudioPlayer.h"
 
@@ -34,8 +36,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::open() {
 SdlAudioBackend::~SdlAudioBackend() {
     stopMusic();
     Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : _chunks) {
-        Mix_FreeChunk(chunk);
+    for (auto& [path, cached] : _chunks) {
+        Mix_FreeChunk(cached.chunk);
     }
     _chunks.clear();
     Mix_CloseAudio();
@@ -53,28 +55,45 @@ std::vector<std::string> SdlAudioBackend::getChunkDecoders() {
 
 Mix_Chunk* SdlAudioBackend::load(const std::string& path) {
     auto it = _chunks.find(path);
-    if (it != _chunks.end()) {
-        return it->second;
+    if (it == _chunks.end()) {
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) {
+            return nullptr;
+        }
+        it = _chunks.emplace(path, Cached{chunk, 0}).first;
+        _cachedBytes += chunk->alen;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (chunk) {
-        _chunks.emplace(path, chunk);
-    }
-    return chunk;
+    it->second.lastPlay = ++_plays;
+    return it->second.chunk;
 }
 
-// Opening the file as a stream reads its headers and no more: start-up decodes nothing, and
-// an effect is decoded on its first play.
-bool SdlAudioBackend::preload(const std::string& path) {
-    if (_chunks.count(path)) {
-        return true;
-    }
-    Mix_Music* probe = Mix_LoadMUS(path.c_str());
-    if (!probe) {
+namespace {
+
+// The first bytes of the containers the mixer decodes for us: MP3 (ID3 tag or a frame
+// sync), Ogg, RIFF WAVE, FLAC.
+bool looksLikeSound(const std::string& path) {
+    unsigned char head[12] = {};
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) {
         return false;
     }
-    Mix_FreeMusic(probe);
-    return true;
+    std::size_t got = SDL_RWread(file, head, 1, sizeof head);
+    SDL_RWclose(file);
+    auto starts = [&](const char* magic, std::size_t at = 0) {
+        std::size_t n = std::char_traits<char>::length(magic);
+        return got >= at + n && std::memcmp(head + at, magic, n) == 0;
+    };
+    bool mpegSync = got >= 2 && head[0] == 0xff && (head[1] & 0xe0) == 0xe0;
+    return starts("ID3") || mpegSync || starts("OggS") || starts("fLaC") ||
+           (starts("RIFF") && starts("WAVE", 8));
+}
+
+}  // namespace
+
+// Only the file's first bytes are read: start-up decodes nothing and opens no decoder, and
+// an effect is decoded on its first play.
+bool SdlAudioBackend::preload(const std::string& path) {
+    return _chunks.count(path) || looksLikeSound(path);
 }
 
 void SdlAudioBackend::stopMusic() {
@@ -116,7 +135,39 @@ void SdlAudioBackend::release(Mix_Chunk* chunk) {
             _owner[c] = 0;
         }
     }
+    _cachedBytes -= chunk->alen;
     Mix_FreeChunk(chunk);
+}
+
+bool SdlAudioBackend::isInUse(const Mix_Chunk* chunk) const {
+    for (std::size_t c = 0; c < _owner.size(); ++c) {
+        if (_owner[c] != 0 && Mix_GetChunk(static_cast<int>(c)) == chunk) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SdlAudioBackend::trim() {
+    while (_cachedBytes > _budget) {
+        auto oldest = _chunks.end();
+        for (auto it = _chunks.begin(); it != _chunks.end(); ++it) {
+            if ((oldest == _chunks.end() || it->second.lastPlay < oldest->second.lastPlay) &&
+                !isInUse(it->second.chunk)) {
+                oldest = it;
+            }
+        }
+        if (oldest == _chunks.end()) {
+            return;  // all still playing
+        }
+        release(oldest->second.chunk);
+        _chunks.erase(oldest);
+    }
+}
+
+void SdlAudioBackend::setCacheBudget(std::size_t bytes) {
+    _budget = bytes;
+    trim();
 }
 
 void SdlAudioBackend::uncache(const std::string& path) {
@@ -127,14 +178,14 @@ void SdlAudioBackend::uncache(const std::string& path) {
     if (it == _chunks.end()) {
         return;
     }
-    release(it->second);
+    release(it->second.chunk);
     _chunks.erase(it);
 }
 
 void SdlAudioBackend::uncacheAll() {
     stopMusic();
-    for (auto& [path, chunk] : _chunks) {
-        release(chunk);
+    for (auto& [path, cached] : _chunks) {
+        release(cached.chunk);
     }
     _chunks.clear();
 }
@@ -157,6 +208,7 @@ AudioBackend::Voice SdlAudioBackend::play(const std::string& path, bool loop, fl
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0 || static_cast<std::size_t>(channel) >= _owner.size()) {
+        trim();
         return 0;
     }
     // The mixer only hands out a free channel, so a voice still listed there has ended.
@@ -166,6 +218,8 @@ AudioBackend::Voice SdlAudioBackend::play(const std::string& path, bool loop, fl
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
     Voice voice = _next++;
     _owner[static_cast<std::size_t>(channel)] = voice;
+    // After the play starts, so the chunk just loaded counts as in use.
+    trim();
     return voice;
 }
 
@@ -227,12 +281,17 @@ void SdlAudioBackend::collectFinished(std::vector<Voice>& out) {
         out.push_back(_musicVoice);
         stopMusic();
     }
+    bool ended = false;
     for (std::size_t c = 0; c < _owner.size(); ++c) {
         // A paused channel still counts as playing.
         if (_owner[c] != 0 && !Mix_Playing(static_cast<int>(c))) {
             out.push_back(_owner[c]);
             _owner[c] = 0;
+            ended = true;
         }
+    }
+    if (ended) {
+        trim();
     }
 }
 

@@ -11,7 +11,6 @@
 #include "popups/stage/StageButton.h"
 #include "ui/ImageManager.h"
 #include "ui/PopupBuilder.h"
-#include "ui/SpriteAnimation.h"
 #include "ui/SpriteButton.h"
 #include "ui/SpriteToggleButton.h"
 #include "ui/TextBox.h"
@@ -31,7 +30,6 @@ const engine::Rect FRAME_INSETS{40.f, 40.f, 20.f, 20.f};
 const engine::Rect PANEL_INSETS{20.f, 20.f, 60.f, 60.f};
 constexpr int SWITCH_WIDTH = 101;
 constexpr int SWITCH_HEIGHT = 78;
-constexpr int SWITCH_FRAME_TIME = 70;
 
 void dispatch(const char* name) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name);
@@ -43,11 +41,10 @@ engine::RefPtr<StagePause> StagePause::create() {
     return engine::createWith(&StagePause::init);
 }
 
-void StagePause::installSessionPopups() {
-    SessionPopups::m_PausePopup = []() -> engine::RefPtr<engine::Node> { return create(); };
-    SessionPopups::m_IsPausePopup = [](engine::Node* popup) {
-        return dynamic_cast<StagePause*>(popup) != nullptr;
-    };
+void StagePause::installSessionPopups(SessionPopups& popups) {
+    popups.wirePausePopup(
+        []() -> engine::RefPtr<engine::Node> { return create(); },
+        [](engine::Node* popup) { return dynamic_cast<StagePause*>(popup) != nullptr; });
 }
 
 bool StagePause::init() {
@@ -91,17 +88,11 @@ bool StagePause::init() {
 
 void StagePause::addToggle(const char* sheet, bool off, float x, int tag,
                            void (StagePause::*action)()) {
-    engine::RefPtr<SpriteAnimation> frames =
-        SpriteAnimation::create(ImageManager::getTexture(sheet), SWITCH_WIDTH, SWITCH_HEIGHT,
-                                SWITCH_FRAME_TIME, -1, false, false);
-    engine::RefPtr<SpriteToggleButton> toggle = SpriteToggleButton::create(frames, off);
-    if (!toggle) {
-        return;
+    if (SpriteToggleButton* toggle = PopupBuilder::addSwitch(
+            getContent(), sheet, SWITCH_WIDTH, SWITCH_HEIGHT, off, x, 35.f,
+            [this, action] { (this->*action)(); }, 3)) {
+        toggle->setTag(tag);
     }
-    toggle->setClickHandler([this, action](void*) { (this->*action)(); });
-    toggle->setPosition(x, 35.f);
-    toggle->setTag(tag);
-    getContent()->addChild(toggle, 3);
 }
 
 void StagePause::onResumeHandler() {

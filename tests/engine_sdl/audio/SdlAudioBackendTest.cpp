@@ -201,3 +201,70 @@ TEST_F(SdlAudioBackendTest, MoreSoundsThanChannelsAddChannels) {
     EXPECT_EQ(AudioPlayer::getActiveCount(), 0u);
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
+
+namespace {
+
+// Waits for the sound's end as the player reports it.
+bool waitForEnd(int id) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (AudioPlayer::getState(id) != State::NONE) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST_F(SdlAudioBackendTest, DecodedEffectsAreKeptWithinTheBudgetAndReplayAfterRelease) {
+    // About 50 ms of 16-bit mono at 22050 Hz, as the device's 44.1 kHz stereo (the
+    // resampler may round a few frames off).
+    const std::size_t shortBytes = 44100 * 4 / 20 * 9 / 10;
+    struct Case {
+        const char* name;
+        std::size_t budget;
+        bool keptAfterPlay;
+    } cases[] = {{"over the budget", 1000, false}, {"within it", shortBytes * 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioPlayer::uncacheAll();
+        AudioPlayer::setCacheBudget(c.budget);
+        for (int round = 0; round < 2; ++round) {
+            int id = AudioPlayer::play(file("short.wav"));
+            ASSERT_GT(id, 0) << "round " << round;
+            ASSERT_EQ(AudioPlayer::getState(id), State::PLAYING);
+            // A sound still playing is never released, whatever the budget.
+            EXPECT_GE(AudioPlayer::getCachedBytes(), shortBytes);
+            ASSERT_NE(Mix_GetChunk(0), nullptr);
+            EXPECT_GE(Mix_GetChunk(0)->alen, shortBytes) << "replayed in full";
+            ASSERT_TRUE(waitForEnd(id));
+            EXPECT_EQ(AudioPlayer::getCachedBytes() > 0, c.keptAfterPlay);
+        }
+    }
+    // A newer effect pushes the one idle longest out.
+    AudioPlayer::uncacheAll();
+    AudioPlayer::setCacheBudget(shortBytes * 3 / 2);
+    ASSERT_TRUE(waitForEnd(AudioPlayer::play(file("short.wav"))));
+    const std::size_t one = AudioPlayer::getCachedBytes();
+    int loop = AudioPlayer::play(file("loop.wav"), true);
+    ASSERT_GT(loop, 0);
+    EXPECT_GT(AudioPlayer::getCachedBytes(), one);
+    EXPECT_EQ(AudioPlayer::getState(loop), State::PLAYING);
+    AudioPlayer::stop(loop);
+    int again = AudioPlayer::play(file("short.wav"));
+    EXPECT_GT(again, 0);
+    ASSERT_TRUE(waitForEnd(again));
+    EXPECT_EQ(AudioPlayer::getCachedBytes(), one) << "only the latest effect fits";
+}
+
+TEST_F(SdlAudioBackendTest, PreloadReadsOnlyTheHeader) {
+    std::ofstream(dir / "tagged.mp3") << "ID3" << std::string(100, '\0');
+    std::ofstream(dir / "riff.wav") << "RIFF\x10\0\0\0AVI ";
+    EXPECT_TRUE(AudioPlayer::preload(file("tagged.mp3")));
+    EXPECT_TRUE(AudioPlayer::preload(file("silence.mp3")));
+    EXPECT_FALSE(AudioPlayer::preload(file("riff.wav")));
+    EXPECT_FALSE(AudioPlayer::preload(file("missing.ogg")));
+    EXPECT_EQ(AudioPlayer::getCachedBytes(), 0u) << "nothing decoded ahead of a play";
+}

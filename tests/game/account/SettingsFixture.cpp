@@ -1,19 +1,10 @@
 #include "game/account/SettingsFixture.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "app/SoundManager.h"
-#include "bridge/EncryptUtil.h"
-#include "data/UserInfo.h"
-#include "engine/network/HttpClient.h"
-#include "engine/scene/Director.h"
-#include "net/NetworkHandler.h"
 #include "server/Database.h"
 #include "server/Statement.h"
-#include "text/LanguageManager.h"
-#include "ui/SpriteButton.h"
 
 namespace {
 
@@ -97,13 +88,16 @@ std::string textArg(const std::vector<HostValue>& args) {
 
 }  // namespace
 
+SettingsTest::SettingsTest() {
+    clockNow = kNow;
+}
+
 void SettingsTest::SetUp() {
-    UiTest::SetUp();
+    ShopTest::SetUp();
     addPictures(kSettingsPictures);
     std::ofstream(root / "fonts/de.json") << kGermanTexts;
     std::ofstream(root / "fonts/kr.json") << kKoreanTexts;
     useTexts(kTexts, kStyles);
-    host = std::make_unique<nettest::TestHost>();
     for (const char* name : {"openURL", "sendSupportMail"}) {
         host->add(name, "(Ljava/lang/String;)V", [this, name](const auto& a) {
             host->calls.push_back(std::string(name) + ":" + textArg(a));
@@ -117,66 +111,19 @@ void SettingsTest::SetUp() {
             return HostValue{};
         });
     }
-    EncryptUtil::setKey(nettest::kCipherKey);
-    GameConfig::m_Version = nettest::kAppVersion;
     SoundManager::destroyInstance();
     SoundManager::getInstance()->initSound();
 }
 
 void SettingsTest::TearDown() {
-    NetworkHandler::destroyInstance();
-    engine::HttpClient::destroyInstance();
-    UiTest::TearDown();
-    UserInfo::destroyInstance();
+    ShopTest::TearDown();
     SoundManager::destroyInstance();
-    if (server) {
-        server->stop();
-    }
-    host.reset();
-    EncryptUtil::setKey("");
-    GameConfig::m_ServerUrl.clear();
 }
 
-void SettingsTest::connect() {
-    server::ServerConfig config;
-    config.cipherKey = nettest::kCipherKey;
-    config.seed = 7;
-    config.databasePath = (root / "server.db").string();
-    config.clock = [] { return kNow; };
-    server = std::make_unique<server::GameServer>(config);
-    std::string error;
-    ASSERT_TRUE(server->start(&error)) << error;
-    NetworkHandler::destroyInstance();
-    GameConfig::m_ServerUrl = server->baseUrl();
-    NetworkHandler::getInstance()->initNetwork();
-    GameManager* gm = GameManager::getInstance();
-    gm->changeScene(SCENE_LOGIN, 1, 1);
+void SettingsTest::connectPlayer() {
+    connect();
+    GameManager::getInstance()->changeScene(SCENE_LOGIN, 1, 1);
     runner->stepFrames(1);
-    gm->connect();
-    ASSERT_TRUE(runUntil([&] {
-        return gm->getCurrentSceneType() == SCENE_EPISODE &&
-               !NetworkHandler::getInstance()->hasQueue();
-    }));
-}
-
-bool SettingsTest::runUntil(const std::function<bool()>& done, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(static_cast<int>(seconds * 1000));
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        runner->stepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
-void SettingsTest::tapNode(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    // Buttons drop clicks closer than 150 ms of wall-clock time to their last one.
-    std::this_thread::sleep_for(std::chrono::milliseconds(SpriteButton::CLICK_INTERVAL_MS + 20));
-    runner->tap(node->getParent()->convertToWorldSpace(node->getPosition()));
 }
 
 std::string SettingsTest::serverName() {

@@ -33,6 +33,7 @@ void cable(cairo_t* cr, double x0, double y0, double x1, double y1, double sag, 
 // A window or door with a round top.
 void archOpening(cairo_t* cr, double x, double y, double w, double h, const Colour& c, double lw);
 
+// One painter a landmark, in the order of LandmarkKind, each in the file named after it.
 void paintStatueOfLiberty(cairo_t* cr, const Colour& c, double lw);
 void paintEmpireState(cairo_t* cr, const Colour& c, double lw);
 void paintBrooklynBridge(cairo_t* cr, const Colour& c, double lw);

@@ -1,4 +1,4 @@
-#include "server/WalSync.h"
+#include "server/SqliteFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,18 +12,26 @@
 
 namespace server {
 
-WalSync& WalSync::of(const std::string& databasePath) {
+SqliteFile& SqliteFile::of(const std::string& databasePath) {
     static std::mutex mutex;
-    static std::map<std::string, std::unique_ptr<WalSync>> all;
+    static std::map<std::string, std::unique_ptr<SqliteFile>> all;
     std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<WalSync>& one = all[databasePath];
+    std::unique_ptr<SqliteFile>& one = all[databasePath];
     if (!one) {
-        one = std::make_unique<WalSync>(databasePath + "-wal");
+        one = std::make_unique<SqliteFile>(databasePath + "-wal");
     }
     return *one;
 }
 
-void WalSync::sync() {
+void SqliteFile::checkpoint(sqlite3* db) {
+    std::unique_lock<std::mutex> lock(_checkpointing, std::try_to_lock);
+    if (lock.owns_lock()) {
+        // Passive: it waits for no one; what it cannot copy yet, the next one does.
+        sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+}
+
+void SqliteFile::syncLog() {
     std::unique_lock<std::mutex> lock(_mutex);
     const std::uint64_t ticket = ++_requested;
     while (_done < ticket) {
