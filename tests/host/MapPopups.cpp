@@ -52,9 +52,9 @@ void closePopup(SteeredRun& run, const rapidjson::Value& shown) {
         run.send("key back");
         return;
     }
+    // A button's picture is centred on its position, where its box starts.
     const auto& b = (*button)["bounds"].GetArray();
-    run.send("tap " + std::to_string(b[0].GetDouble() + b[2].GetDouble() / 2) + " " +
-             std::to_string(b[1].GetDouble() + b[3].GetDouble() / 2));
+    run.send("tap " + std::to_string(b[0].GetDouble()) + " " + std::to_string(b[1].GetDouble()));
 }
 
 // Closes the front popup until none is left or one of class `stopAt` is up. A popup is

@@ -46,7 +46,8 @@ std::string travelScript(const TempFolder& dir) {
            "tap-text Accept\n"
            "wait-until text Pick your avatar. 30\n"
            "wait 0.6\n"
-           "key back\n"
+           // Its close button.
+           "tap 791 561\n"
            "wait 1\n"
            // The plane at the open airport.
            "tap 825 135\n"
@@ -70,7 +71,7 @@ std::string travelScript(const TempFolder& dir) {
            "tap-text Great!\n"
            "wait-until text Enter your nickname. 30\n"
            "wait 0.6\n"
-           "key back\n"
+           "tap 791 501\n"
            "wait-until text Download the pictures of this city to play. 90\n"
            "wait 0.6\n"
            "tap 568 171\n"
