@@ -171,12 +171,27 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
     bool readOnly = onlyReads(command);
     for (int attempt = 1;; ++attempt) {
         try {
+            // A commit that must survive power loss waits for the disk once the next writer
+            // is in, so that the commits waiting together share one sync.
+            const bool durable = grantsItems(command) || _workers.front()->db->fullSync();
             if (readOnly || _writer == nullptr) {
                 Lease worker(*this);
-                return run(*worker, *entry, params, _clock.now(), readOnly);
+                std::string answer = run(*worker, *entry, params, _clock.now(), readOnly);
+                if (durable) {
+                    worker->db->makeDurable();
+                }
+                return answer;
             }
-            std::lock_guard<std::mutex> lock(_writerMutex);
-            return run(*_writer, *entry, params, _clock.now(), false);
+            std::string answer;
+            {
+                std::lock_guard<std::mutex> lock(_writerMutex);
+                answer = run(*_writer, *entry, params, _clock.now(), false);
+            }
+            if (durable) {
+                // Should this fail, the client's resend gets the recorded answer.
+                _writer->db->makeDurable();
+            }
+            return answer;
         } catch (const DatabaseError& e) {
             if (!e.conflict() || attempt >= kAttempts) {
                 return statusOnly(CommandContext::kServerError);
@@ -241,10 +256,6 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
         }
     }
     tx.commit();
-    if (grantsItems(params.get("cmd"))) {
-        // Should this fail, the client's resend gets the recorded answer.
-        db.makeDurable();
-    }
     return json;
 }
 
@@ -291,6 +302,7 @@ int CommandDispatcher::addAdminGift(const GiftStore::AdminGift& gift) {
         ++made;
     }
     tx.commit();
+    db.makeDurable();
     return made;
 }
 
