@@ -67,6 +67,12 @@ bool onlyReads(const std::string& command) {
     return std::find(std::begin(kReads), std::end(kReads), command) != std::end(kReads);
 }
 
+// Whether a command's commit must survive power loss: a grant always, and with every commit
+// synced, any command that changed a row since `changesBefore`.
+bool mustLast(Database& db, bool grants, std::int64_t changesBefore) {
+    return grants || (db.fullSync() && db.changesSoFar() != changesBefore);
+}
+
 // A conflict with another connection is run again from the start, a few times.
 constexpr int kAttempts = 4;
 
@@ -173,19 +179,23 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
         try {
             // A commit that must survive power loss waits for the disk once the next writer
             // is in, so that the commits waiting together share one sync.
-            const bool durable = grantsItems(command) || _workers.front()->db->fullSync();
+            const bool grants = grantsItems(command);
             if (readOnly || _writer == nullptr) {
                 Lease worker(*this);
+                const std::int64_t changes = worker->db->changesSoFar();
                 std::string answer = run(*worker, *entry, params, _clock.now(), readOnly);
-                if (durable) {
+                if (mustLast(*worker->db, grants, changes)) {
                     worker->db->makeDurable();
                 }
                 return answer;
             }
             std::string answer;
+            bool durable = false;
             {
                 std::lock_guard<std::mutex> lock(_writerMutex);
+                const std::int64_t changes = _writer->db->changesSoFar();
                 answer = run(*_writer, *entry, params, _clock.now(), false);
+                durable = mustLast(*_writer->db, grants, changes);
             }
             if (durable) {
                 // Should this fail, the client's resend gets the recorded answer.

@@ -52,6 +52,10 @@ void Database::makeDurable() {
     _connection->makeDurable();
 }
 
+std::int64_t Database::changesSoFar() {
+    return _connection->changesSoFar();
+}
+
 std::int64_t Database::lastInsertId() {
     return _connection->lastInsertId();
 }

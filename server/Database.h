@@ -44,6 +44,7 @@ class Database {
     // together share one sync of the disk. Safe while another thread uses the connection.
     void makeDurable();
     std::int64_t lastInsertId();
+    std::int64_t changesSoFar();
     void lockExclusive(std::int64_t key);
     const char* rowLockClause() const;
 
