@@ -39,6 +39,14 @@ std::string travelScript(const TempFolder& dir) {
            "wait 0.6\n"
            "tap 822 496\n"
            "wait 1\n"
+           // A cleared first city unlocks the hints, then offers the avatar choice.
+           "wait-until text Hints Unlocked 30\n"
+           "wait 0.6\n"
+           "tap-text Accept\n"
+           "wait-until text Avatar 30\n"
+           "wait 0.6\n"
+           "key back\n"
+           "wait 1\n"
            // The plane at the open airport.
            "tap 825 135\n"
            "wait-until text Ticket 90\n"
@@ -53,6 +61,15 @@ std::string travelScript(const TempFolder& dir) {
            out("departure.json") +
            "\n"
            "tap-text Oh yeah!\n"
+           // The visit of city 2 opens with the day's stamp, now that hints are unlocked, and
+           // then the name choice.
+           "wait-until text Great! 90\n"
+           "wait 1.5\n"
+           "tap-text Great!\n"
+           "wait-until text Nickname 30\n"
+           "wait 0.6\n"
+           "key back\n"
+           "wait 1\n"
            // The flight lands in city 2, whose pictures are not on the device yet.
            "wait-until text Download the pictures of this city to play. 90\n"
            "wait 0.6\n"
