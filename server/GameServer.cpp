@@ -41,6 +41,7 @@ struct GameServer::Impl {
     std::thread thread;
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
+    std::atomic<bool> listening{false};  // until the listening loop has returned
 
     // The database opens on a thread of its own; game commands wait until it has.
     enum class Readiness { Stopped, Opening, Ready, Failed };
@@ -248,7 +249,11 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
     m.opener = std::thread(
         [&m, contentBase, opened = std::move(opened)] { m.openServices(contentBase, opened); });
     m.running = true;
-    m.thread = std::thread([&http] { http.listen_after_bind(); });
+    m.listening = true;
+    m.thread = std::thread([&m, &http] {
+        http.listen_after_bind();
+        m.listening = false;
+    });
     return true;
 }
 
@@ -277,7 +282,11 @@ void GameServer::stop() {
     if (m.opener.joinable()) {
         m.opener.join();
     }
-    m.http->stop();
+    // A stop before the listening loop has begun goes unseen by it: stop until it ends.
+    while (m.listening) {
+        m.http->stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     if (m.thread.joinable()) {
         m.thread.join();
     }
