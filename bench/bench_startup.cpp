@@ -2,7 +2,7 @@
 // context: process start to the first frame shown (with a fresh data folder and with the
 // one the first run left), to the login scene, quitting from the title screen to the
 // process's end, and the peak RSS of a run that shows the title screen for five seconds.
-// Medians of five runs each.
+// Medians of seven runs each, the peer's runs taking turns with the program's.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int RUNS = 5;
+constexpr int RUNS = 7;
 constexpr char BARE_FLAG[] = "--bare-window";
 
 long long monotonicUs() {
@@ -136,7 +136,12 @@ int main(int argc, char** argv) {
     fs::create_directories(dir);
     bool ok = true;
 
-    std::vector<double> bareStart, bareRss;
+    // The title screen shows for five seconds, then the script quits. The sign-in the
+    // desktop host simulates is made instant, so the login measures the program alone.
+    fs::path script = dir / "title.txt";
+    std::ofstream(script) << "wait-until scene 2 30\nwait 5\nquit\n";
+    // The peer and the program take turns, so a change in the machine's load meets both.
+    std::vector<double> bareStart, bareRss, freshStart, warmStart, login, quit, rss;
     for (int i = 0; i < RUNS; ++i) {
         fs::path marks = dir / ("bare" + std::to_string(i));
         Run r = runProgram({self, BARE_FLAG, marks.string()});
@@ -144,38 +149,28 @@ int main(int argc, char** argv) {
         if (!r.ok || !m.count("first_frame")) {
             std::printf("bare window run %d failed\n", i);
             ok = false;
-            continue;
+        } else {
+            bareStart.push_back((m["first_frame"] - r.startUs) / 1000.0);
+            bareRss.push_back(r.maxRssKb / 1024.0);
         }
-        bareStart.push_back((m["first_frame"] - r.startUs) / 1000.0);
-        bareRss.push_back(r.maxRssKb / 1024.0);
-    }
-
-    // The title screen shows for five seconds, then the script quits. The sign-in the
-    // desktop host simulates is made instant, so the login measures the program alone.
-    fs::path script = dir / "title.txt";
-    std::ofstream(script) << "wait-until scene 2 30\nwait 5\nquit\n";
-    std::vector<double> freshStart, warmStart, login, quit, rss;
-    for (int i = 0; i < RUNS * 2; ++i) {
-        const bool fresh = i % 2 == 0;
-        fs::path data = dir / ("data" + std::to_string(i / 2));
-        if (fresh) {
-            fs::remove_all(data);
-            fs::create_directories(data);
-            std::ofstream(data / "settings.json") << "{\"sign_in_delay\": 0}\n";
-        }
-        fs::path marks = dir / ("game" + std::to_string(i));
-        Run r = runProgram({program, "--headless", "--data-dir", data.string(), "--script",
+        fs::path data = dir / ("data" + std::to_string(i));
+        fs::create_directories(data);
+        std::ofstream(data / "settings.json") << "{\"sign_in_delay\": 0}\n";
+        for (bool fresh : {true, false}) {
+            marks = dir / ("game" + std::to_string(i) + (fresh ? "fresh" : "warm"));
+            r = runProgram({program, "--headless", "--data-dir", data.string(), "--script",
                             script.string(), "--startup-log", marks.string()});
-        auto m = readMarks(marks);
-        if (!r.ok || !m.count("first_frame") || !m.count("login") || !m.count("quit")) {
-            std::printf("game run %d failed\n", i);
-            ok = false;
-            continue;
+            m = readMarks(marks);
+            if (!r.ok || !m.count("first_frame") || !m.count("login") || !m.count("quit")) {
+                std::printf("game run %d failed\n", i);
+                ok = false;
+                continue;
+            }
+            (fresh ? freshStart : warmStart).push_back((m["first_frame"] - r.startUs) / 1000.0);
+            login.push_back((m["login"] - r.startUs) / 1000.0);
+            quit.push_back((r.endUs - m["quit"]) / 1000.0);
+            rss.push_back(r.maxRssKb / 1024.0);
         }
-        (fresh ? freshStart : warmStart).push_back((m["first_frame"] - r.startUs) / 1000.0);
-        login.push_back((m["login"] - r.startUs) / 1000.0);
-        quit.push_back((r.endUs - m["quit"]) / 1000.0);
-        rss.push_back(r.maxRssKb / 1024.0);
     }
 
     const double bare = median(bareStart);

@@ -109,7 +109,8 @@ std::string serverName(const TempFolder& dir) {
 }
 
 // From the map, the settings popup opened with its option button; its dump.
-rapidjson::Document openSettings(SteeredRun& run, const rapidjson::Document& map) {
+rapidjson::Document openSettings(SteeredRun& run, const rapidjson::Document& shown) {
+    const rapidjson::Document map = stageplay::passMapGuide(run, shown);
     const rapidjson::Value* scene = findOne(map["scene"], "EpisodeMain");
     EXPECT_NE(scene, nullptr);
     if (!scene ||
