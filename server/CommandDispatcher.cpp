@@ -142,8 +142,16 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config)
         worker->services->pictureHosts = config.pictureHosts;
         _workers.push_back(std::move(worker));
     }
+    // On a SQLite file the first connection is the one writer: writes take turns anyway, and
+    // a connection whose cache no other writer empties finds its pages warm.
+    const bool oneWriter = size > 1 && _workers.front()->db->engine() == Database::Engine::Sqlite;
+    if (oneWriter) {
+        _writer = _workers.front().get();
+    }
     for (auto it = _workers.rbegin(); it != _workers.rend(); ++it) {
-        _idle.push_back(it->get());
+        if (it->get() != _writer) {
+            _idle.push_back(it->get());
+        }
     }
     SessionCommands::registerIn(_table);
     StageCommands::registerIn(_table);
@@ -160,16 +168,21 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
     if (entry == nullptr) {
         return statusOnly(CommandContext::kBadRequest);
     }
-    const bool reads = onlyReads(command);
-    Lease worker(*this);
+    bool readOnly = onlyReads(command);
     for (int attempt = 1;; ++attempt) {
         try {
-            // A read that had to write after all and met a writer runs again as a write.
-            return run(*worker, *entry, params, _clock.now(), reads && attempt == 1);
+            if (readOnly || _writer == nullptr) {
+                Lease worker(*this);
+                return run(*worker, *entry, params, _clock.now(), readOnly);
+            }
+            std::lock_guard<std::mutex> lock(_writerMutex);
+            return run(*_writer, *entry, params, _clock.now(), false);
         } catch (const DatabaseError& e) {
             if (!e.conflict() || attempt >= kAttempts) {
                 return statusOnly(CommandContext::kServerError);
             }
+            // A read that had to write after all and met a writer runs again as a write.
+            readOnly = false;
         } catch (const std::exception&) {
             // The transaction has rolled back; the client counts this as a failure and retries.
             return statusOnly(CommandContext::kServerError);

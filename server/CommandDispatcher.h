@@ -58,6 +58,10 @@ class CommandDispatcher {
     std::mutex _poolMutex;
     std::condition_variable _poolFree;
     std::vector<Worker*> _idle;  // the most recently used last
+    // The one connection that writes to a SQLite file, with its turn; none on PostgreSQL,
+    // where every connection writes.
+    Worker* _writer = nullptr;
+    std::mutex _writerMutex;
     CommandTable _table;
 };
 

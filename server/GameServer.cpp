@@ -39,9 +39,9 @@ struct GameServer::Impl {
     std::unique_ptr<ContentServer> content;
     std::unique_ptr<httplib::Server> http;
     std::thread thread;
-    std::atomic<bool> listenerEnded{false};
     std::atomic<int> port{0};
     std::atomic<bool> running{false};
+    std::atomic<bool> listening{false};  // until the listening loop has returned
 
     // The database opens on a thread of its own; game commands wait until it has.
     enum class Readiness { Stopped, Opening, Ready, Failed };
@@ -249,10 +249,10 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
     m.opener = std::thread(
         [&m, contentBase, opened = std::move(opened)] { m.openServices(contentBase, opened); });
     m.running = true;
-    m.listenerEnded = false;
+    m.listening = true;
     m.thread = std::thread([&m, &http] {
         http.listen_after_bind();
-        m.listenerEnded = true;
+        m.listening = false;
     });
     return true;
 }
@@ -282,12 +282,11 @@ void GameServer::stop() {
     if (m.opener.joinable()) {
         m.opener.join();
     }
-    // A stop that comes before the listener has started is lost, and the listener would then
-    // accept forever.
-    while (!m.http->is_running() && !m.listenerEnded) {
+    // A stop before the listening loop has begun goes unseen by it: stop until it ends.
+    while (m.listening) {
+        m.http->stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    m.http->stop();
     if (m.thread.joinable()) {
         m.thread.join();
     }

@@ -95,6 +95,9 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     // syncs the log after it (makeDurable), together with the others that wait.
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
+    // Another connection's commit empties this one's page cache; mapped pages are read
+    // without copying them in again.
+    exec("PRAGMA mmap_size=268435456");
     if (path != ":memory:" && !path.empty()) {
         _file = &SqliteFile::of(path);
         // Replaces SQLite's own checkpoints, which the committing writer runs while it still

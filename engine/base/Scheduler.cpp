@@ -233,4 +233,15 @@ void Scheduler::update(float dt) {
     purge();
 }
 
+std::size_t Scheduler::getScheduledCount() const {
+    std::size_t n = 0;
+    for (const auto& t : _timers) {
+        n += t->removed ? 0 : 1;
+    }
+    for (const auto& u : _updates) {
+        n += u->removed ? 0 : 1;
+    }
+    return n;
+}
+
 }  // namespace engine

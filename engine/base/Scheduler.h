@@ -56,6 +56,8 @@ class Scheduler {
     const std::shared_ptr<MainThreadQueue>& getMainThreadQueue() const { return _queue; }
 
     void update(float dt);
+    // Timers and updates still scheduled (not yet unscheduled), for leak checks.
+    std::size_t getScheduledCount() const;
 
   private:
     struct Timer;

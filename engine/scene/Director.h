@@ -72,6 +72,7 @@ class Director {
     void purgeCachedData();
     using DrawHook = std::function<void(Renderer*, Scene*)>;
     void setDrawHook(DrawHook hook) { _drawHook = std::move(hook); }
+    const DrawHook& getDrawHook() const { return _drawHook; }
 
   private:
     Director();

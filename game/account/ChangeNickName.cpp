@@ -108,8 +108,12 @@ void ChangeNickName::onApplyHandler() {
         onClose();
         return;
     }
-    if (pending) {
+    if (pending && pending->getState() == REQUEST_SENDING) {
         return;
+    }
+    // A send that failed is not retried by the queue: a new apply sends afresh.
+    if (pending) {
+        pending->abandon();
     }
     input->closeKeyboard();
     // Nothing is stored yet: the name counts once the server has taken it.
@@ -164,4 +168,8 @@ TextBox* ChangeNickName::getMessage() const {
 
 TextBox* ChangeNickName::getRefusal() const {
     return dynamic_cast<TextBox*>(getContentByTag(TAG_REFUSAL));
+}
+
+bool ChangeNickName::isWaiting() const {
+    return pending && pending->getState() == REQUEST_SENDING;
 }

@@ -45,7 +45,8 @@ class ChangeNickName : public BasePopup {
     TextBox* getMessage() const;
     // Why the last name was refused; null until one was.
     TextBox* getRefusal() const;
-    bool isWaiting() const { return pending != nullptr; }
+    // A name is on its way to the server.
+    bool isWaiting() const;
 
     ChangeNickName() = default;
 

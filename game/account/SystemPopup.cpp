@@ -45,11 +45,10 @@ engine::RefPtr<SystemPopup> SystemPopup::create(int kind, const std::string& tex
     return popup;
 }
 
-void SystemPopup::installSessionPopups() {
-    SessionPopups::m_SystemPopup = [](int kind) -> engine::RefPtr<engine::Node> {
-        return create(kind, "", nullptr);
-    };
-    SessionPopups::m_CloseByBackKey = &BasePopup::closeByBackKey;
+void SystemPopup::installSessionPopups(SessionPopups& popups) {
+    popups.wireSystemPopup(
+        [](int kind) -> engine::RefPtr<engine::Node> { return create(kind, "", nullptr); },
+        &BasePopup::closeByBackKey);
 }
 
 bool SystemPopup::initWithParams(int popupKind, const std::string& text) {
@@ -150,6 +149,8 @@ void SystemPopup::createExit() {
 }
 
 void SystemPopup::createLostConnect() {
+    // The stalled queue moves again only through the button: the back key must not hide it.
+    setClosableByBackKey(false);
     addTitle("popup_title_reconnect");
     addMessage("popup_msg_reconnect");
     addConnectionPictures();
@@ -157,6 +158,7 @@ void SystemPopup::createLostConnect() {
 }
 
 void SystemPopup::createLostInternet() {
+    setClosableByBackKey(false);
     addTitle("popup_title_restart");
     addMessage("popup_msg_restart");
     addConnectionPictures();

@@ -6,12 +6,14 @@
 #include "ui/BasePopup.h"
 #include "ui/PopupType.h"
 
+class SessionPopups;
 class SpriteButton;
 class TextBox;
 
 // The system's own prompts: the quit confirmation (7), the reconnect prompt (10), the
 // restart prompt (11), the connection check (18) and the social-session error (19), each
 // with one action button. Any other kind shows only the frame, the panel and a close button.
+// The reconnect and restart prompts do not close on the back key.
 class SystemPopup : public BasePopup {
   public:
     static constexpr int TAG_FRAME = 1;
@@ -31,7 +33,7 @@ class SystemPopup : public BasePopup {
     std::string getClassName() const override { return "SystemPopup"; }
 
     // Lets the session flows and the back key open these prompts and close popups.
-    static void installSessionPopups();
+    static void installSessionPopups(SessionPopups& popups);
 
     void createExit();
     void createLostConnect();

@@ -7,6 +7,7 @@
 
 #include "app/SceneType.h"
 #include "engine/base/Ref.h"
+#include "net/SessionPopups.h"
 #include "stage/StageInfo.h"
 #include "stage/StageUserInfo.h"
 
@@ -83,6 +84,8 @@ class GameManager {
     void onLostConnectRetry();
     // The system popup of a kind (SessionPopups) under the next popup tag.
     void showSystemPopup(int kind, bool onTop);
+    // What the session flows and the back key open and close; wired at construction.
+    SessionPopups& getSessionPopups() { return sessionPopups; }
     // Whether the request queue holds any request.
     bool hasQueuedRequests() const;
     int getRequestedStage() const { return requestedStage; }
@@ -123,6 +126,7 @@ class GameManager {
     int requestedEpisode = 0;
     bool landmarkFlag = false;
     engine::RefPtr<StageInfo> currentStage;
+    SessionPopups sessionPopups;
     std::vector<std::shared_ptr<StageUserInfo>> matchList;
 
     engine::EventDispatcher* _dispatcher = nullptr;

@@ -18,10 +18,7 @@ void raise(const char* eventName) {
 }  // namespace
 
 void GameManager::showSystemPopup(int kind, bool onTop) {
-    if (!SessionPopups::m_SystemPopup) {
-        return;
-    }
-    engine::RefPtr<engine::Node> popup = SessionPopups::m_SystemPopup(kind);
+    engine::RefPtr<engine::Node> popup = sessionPopups.makeSystemPopup(kind);
     showPopup(popup, onTop);
 }
 
@@ -39,10 +36,10 @@ void GameManager::backButtonHandler() {
     }
     if (!popupTags.empty()) {
         engine::Node* top = currentScene ? currentScene->getChildByTag(popupTags.back()) : nullptr;
-        if (top && SessionPopups::m_CloseByBackKey) {
+        if (top) {
             // Asked first: closing may take the popup off the scene.
-            const bool pause = SessionPopups::m_IsPausePopup && SessionPopups::m_IsPausePopup(top);
-            if (SessionPopups::m_CloseByBackKey(top) && pause) {
+            const bool pause = sessionPopups.isPausePopup(top);
+            if (sessionPopups.closeByBackKey(top) && pause) {
                 raise(EVENT_RESUME);
             }
         }
@@ -62,9 +59,7 @@ void GameManager::backButtonHandler() {
             break;
         case StageMain::GAME_MODE_PLAY:
             raise(EVENT_PAUSE);
-            if (SessionPopups::m_PausePopup) {
-                showPopup(SessionPopups::m_PausePopup(), false);
-            }
+            showPopup(sessionPopups.makePausePopup(), false);
             break;
         default:
             break;

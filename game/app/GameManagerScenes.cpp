@@ -38,8 +38,8 @@ GameManager::GameManager() {
         EVENT_LOST_CONNECT, [this](engine::EventCustom*) { onLostConnect(); }));
     _listeners.push_back(_dispatcher->addCustomEventListener(
         EVENT_CLOSE_POPUP, [this](engine::EventCustom* e) { onClosePopupHandler(e); }));
-    SystemPopup::installSessionPopups();
-    StagePause::installSessionPopups();
+    SystemPopup::installSessionPopups(sessionPopups);
+    StagePause::installSessionPopups(sessionPopups);
 }
 
 GameManager::~GameManager() {

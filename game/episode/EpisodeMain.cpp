@@ -180,22 +180,10 @@ void EpisodeMain::onEnter() {
 void EpisodeMain::onEnterTransitionDidFinish() {
     BaseLayer::onEnterTransitionDidFinish();
     if (UserInfo::getInstance()->getStage() == 0) {
-        // The first stage's guide ends only by a touch on its marker, which a popup of the
-        // start-of-visit chain would cover: it waits for the chain to end.
-        firstStageTutorialDue = true;
-        showFirstStageTutorial();
+        showTutorial({1}, 0);
     } else if (visitUpdateStage == 5) {
         showTutorial({7}, 0);
     }
-}
-
-void EpisodeMain::showFirstStageTutorial() {
-    if (!firstStageTutorialDue || !chainFinished ||
-        !GameManager::getInstance()->getPopupTags().empty()) {
-        return;
-    }
-    firstStageTutorialDue = false;
-    showTutorial({1}, 0);
 }
 
 void EpisodeMain::showTutorial(const std::vector<int>& steps, int stage) {

@@ -115,8 +115,6 @@ class EpisodeMain : public BaseLayer {
     bool runStep(int step, const Result& result);
     void finishChain();
     void showTutorial(const std::vector<int>& steps, int stage);
-    // The new player's guide to the first stage, once the chain has ended with no popup open.
-    void showFirstStageTutorial();
 
     // Popups of other screens. Each is null until its screen exists, and the step or action
     // that shows it is then skipped.
@@ -143,7 +141,6 @@ class EpisodeMain : public BaseLayer {
     bool dailyStampShown = false;
     bool itemUnlockShown = false;
     bool chainFinished = false;
-    bool firstStageTutorialDue = false;
     int visitUpdateStage = 0;
     int visitUpdateLandmark = 0;
     engine::RefPtr<EpisodeMap> map;

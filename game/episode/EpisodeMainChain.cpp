@@ -208,7 +208,6 @@ void EpisodeMain::finishChain() {
         showPopupOutOfLife(0, false);
     }
     chainFinished = true;
-    showFirstStageTutorial();
 }
 
 void EpisodeMain::onPlayStage(bool isLandmark) {

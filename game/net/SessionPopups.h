@@ -8,10 +8,10 @@ namespace engine {
 class Node;
 }
 
-// The popups the session flows and the back key open or close, reached through makers that
-// their owners install at start-up: the system popup and the popup base by the UI toolkit,
-// the pause popup by the stage popups. While a maker is missing, nothing is opened or
-// closed.
+// The popups the session flows and the back key open or close. GameManager holds one and
+// wires it at its construction: the system popup and the back-key closer come from the
+// account popups, the pause popup from the stage popups. A part left unwired opens or
+// closes nothing.
 class SessionPopups {
   public:
     // System popup kinds.
@@ -27,11 +27,18 @@ class SessionPopups {
     using BackKeyCloser = std::function<bool(engine::Node* popup)>;
     using PauseTest = std::function<bool(engine::Node* popup)>;
 
-    static SystemPopupMaker m_SystemPopup;
-    static PausePopupMaker m_PausePopup;
-    static BackKeyCloser m_CloseByBackKey;
-    static PauseTest m_IsPausePopup;
+    void wireSystemPopup(SystemPopupMaker make, BackKeyCloser closeByBackKey);
+    void wirePausePopup(PausePopupMaker make, PauseTest isPausePopup);
 
-    // Empties every slot (tests).
-    static void clear();
+    // Null while unwired.
+    engine::RefPtr<engine::Node> makeSystemPopup(int kind) const;
+    engine::RefPtr<engine::Node> makePausePopup() const;
+    bool closeByBackKey(engine::Node* popup) const;
+    bool isPausePopup(engine::Node* popup) const;
+
+  private:
+    SystemPopupMaker _systemPopup;
+    BackKeyCloser _closeByBackKey;
+    PausePopupMaker _pausePopup;
+    PauseTest _isPausePopup;
 };

@@ -147,6 +147,8 @@ void DailyStamp::onDailyRequestCompleted(bool ok, rapidjson::Document& response)
 }
 
 void DailyStamp::onReceiveHandler() {
+    // Claimed: the card stays until its reward has landed.
+    setClosableByBackKey(false);
     GameManager::getInstance()->showProgress(false);
     engine::RefPtr<DailyStamp> self(this);
     NetworkHandler::getInstance()->sendRequest(

@@ -12,7 +12,7 @@
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
-#include "shop/AdsUtil.h"
+#include "shop/AdExchange.h"
 #include "shop/RewardFlight.h"
 #include "text/LanguageManager.h"
 #include "ui/CommonUtil.h"
@@ -112,6 +112,8 @@ void FreeGift::setAmount(int gems) {
 }
 
 void FreeGift::onWatchAdHandler() {
+    // Once the video is asked for, the popup stays until the exchange ends.
+    setClosableByBackKey(false);
     GameManager::getInstance()->showProgress(false);
     engine::RefPtr<FreeGift> self(this);
     NetworkHandler::getInstance()->sendRequest(ServerCommand::postAdPlay(
@@ -120,18 +122,14 @@ void FreeGift::onWatchAdHandler() {
 }
 
 void FreeGift::onWatchPlayHandler(bool ok, rapidjson::Document& response) {
-    const rapidjson::Value* idx = ok ? JsonUtil::findMember(response, "adidx") : nullptr;
-    if (!idx) {
+    adIdx = AdExchange::readAdIdx(ok, response);
+    if (adIdx.empty()) {
         GameManager::getInstance()->hideProgress();
         onClose();
         return;
     }
-    adIdx =
-        idx->IsString() ? idx->GetString() : std::to_string(JsonUtil::getInt(response, "adidx"));
-    SoundManager::getInstance()->pauseBgm();
     engine::RefPtr<FreeGift> self(this);
-    AdsUtil::getInstance()->showVideo(
-        AdsUtil::REWARDED_VIDEO, [self](bool rewarded) { self->onWatchCallbackHandler(rewarded); });
+    AdExchange::playVideo([self](bool rewarded) { self->onWatchCallbackHandler(rewarded); });
 }
 
 void FreeGift::onWatchCallbackHandler(bool rewarded) {

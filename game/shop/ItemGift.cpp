@@ -182,6 +182,8 @@ engine::RefPtr<engine::Node> ItemGift::getItem(int itemKind, int, int amount) {
 }
 
 void ItemGift::onReceiveAdminGift() {
+    // Claimed: the popup stays until the gift has landed.
+    setClosableByBackKey(false);
     GameManager::getInstance()->showProgress(false);
     engine::RefPtr<ItemGift> self(this);
     auto done = [self](bool ok, rapidjson::Document& answer) {

@@ -15,7 +15,7 @@
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
-#include "shop/AdsUtil.h"
+#include "shop/AdExchange.h"
 #include "shop/GoldBuyPopup.h"
 #include "shop/IapUtil.h"
 #include "shop/ShopUi.h"
@@ -221,18 +221,14 @@ void LifeBuyPopup::onWatchAdHandler() {
 }
 
 void LifeBuyPopup::onWatchPlayHandler(bool ok, rapidjson::Document& response) {
-    const rapidjson::Value* idx = JsonUtil::findMember(response, "adidx");
-    if (!ok || !idx) {
+    adIdx = AdExchange::readAdIdx(ok, response);
+    if (adIdx.empty()) {
         GameManager::getInstance()->hideProgress();
         onClose();
         return;
     }
-    adIdx =
-        idx->IsString() ? idx->GetString() : std::to_string(JsonUtil::getInt(response, "adidx"));
-    SoundManager::getInstance()->pauseBgm();
     engine::RefPtr<LifeBuyPopup> self(this);
-    AdsUtil::getInstance()->showVideo(
-        AdsUtil::REWARDED_VIDEO, [self](bool rewarded) { self->onWatchCallbackHandler(rewarded); });
+    AdExchange::playVideo([self](bool rewarded) { self->onWatchCallbackHandler(rewarded); });
 }
 
 void LifeBuyPopup::onWatchCallbackHandler(bool rewarded) {

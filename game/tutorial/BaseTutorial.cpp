@@ -1,6 +1,9 @@
 #include "tutorial/BaseTutorial.h"
 
+#include <algorithm>
+
 #include "app/GameConfig.h"
+#include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -63,6 +66,27 @@ engine::RefPtr<TextBox> textBox(float w, float h, const std::string& text) {
     return label;
 }
 
+struct BoxNode {
+    engine::RefPtr<engine::Node> node;
+    engine::RefPtr<engine::Scale9Sprite> background;
+    engine::RefPtr<TextBox> text;
+};
+
+// A speech box's or label's node at the rectangle's centre with its background; the text
+// box is made but left for the caller to place and add.
+BoxNode addBoxNode(engine::Node* layer, const engine::Rect& rect, float textWidth,
+                   const std::string& text) {
+    BoxNode out;
+    out.node = engine::Node::create();
+    out.node->setPosition(rect.origin);
+    layer->addChild(out.node);
+    out.background = box(BOX_INSETS, rect.size.width, rect.size.height);
+    out.background->setTag(BaseTutorial::TAG_BOX_BACKGROUND);
+    out.node->addChild(out.background);
+    out.text = textBox(textWidth, rect.size.height, text);
+    return out;
+}
+
 struct ArrowPose {
     float rotation;
     engine::Vec2 anchor;
@@ -91,6 +115,7 @@ void BaseTutorial::onEnter() {
     if (listener) {
         return;
     }
+    scheduleUpdate();
     listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
@@ -98,6 +123,30 @@ void BaseTutorial::onEnter() {
     };
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, this);
+}
+
+bool BaseTutorial::isSteppedAside() {
+    const std::vector<int>& open = GameManager::getInstance()->getPopupTags();
+    if (!popupsTaken) {
+        // Taken on the first frame: the popup an overlay is made for (the passport) is shown
+        // right after the overlay.
+        return false;
+    }
+    // A popup under the overlay that has closed gives its tag back for reuse.
+    std::erase_if(popupsUnder, [&open](int tag) {
+        return std::find(open.begin(), open.end(), tag) == open.end();
+    });
+    return std::any_of(open.begin(), open.end(), [this](int tag) {
+        return std::find(popupsUnder.begin(), popupsUnder.end(), tag) == popupsUnder.end();
+    });
+}
+
+void BaseTutorial::update(float) {
+    if (!popupsTaken) {
+        popupsTaken = true;
+        popupsUnder = GameManager::getInstance()->getPopupTags();
+    }
+    setVisible(!isSteppedAside());
 }
 
 void BaseTutorial::onTutorialUpdate() {
@@ -205,13 +254,8 @@ std::string BaseTutorial::fillText(const std::string& textCode, const std::vecto
 
 void BaseTutorial::addMessageBox(const engine::Rect& rect, const std::string& textCode, int face,
                                  int button, const std::vector<int>& fill) {
-    auto node = engine::Node::create();
-    node->setPosition(rect.origin);
-    messageLayer->addChild(node);
-    auto background = box(BOX_INSETS, rect.size.width, rect.size.height);
-    background->setTag(TAG_BOX_BACKGROUND);
-    node->addChild(background);
-    auto text = textBox(rect.size.width, rect.size.height, fillText(textCode, fill));
+    auto [node, background, text] =
+        addBoxNode(messageLayer, rect, rect.size.width, fillText(textCode, fill));
     if (!text) {
         return;
     }
@@ -269,13 +313,8 @@ void BaseTutorial::addMessageBox(const engine::Rect& rect, const std::string& te
 
 void BaseTutorial::addMessageArrow(const engine::Rect& rect, const std::string& textCode,
                                    int arrowType) {
-    auto node = engine::Node::create();
-    node->setPosition(rect.origin);
-    messageLayer->addChild(node);
-    auto background = box(BOX_INSETS, rect.size.width, rect.size.height);
-    background->setTag(TAG_BOX_BACKGROUND);
-    node->addChild(background);
-    auto text = textBox(rect.size.width - 40.f, rect.size.height, fillText(textCode, {}));
+    auto [node, background, text] =
+        addBoxNode(messageLayer, rect, rect.size.width - 40.f, fillText(textCode, {}));
     if (!text) {
         return;
     }
@@ -341,7 +380,7 @@ void BaseTutorial::onButtonHandler() {
 }
 
 bool BaseTutorial::onToucheBeganHandler(engine::Touch* touch) {
-    if (!touchEnabled) {
+    if (!touchEnabled || isSteppedAside()) {
         return false;
     }
     if (!passThrough || HitDetectHelper::hitTestJustPixels(highlight, touch)) {

@@ -48,6 +48,7 @@ class BaseTutorial : public engine::Node {
     bool init() override;
     std::string getClassName() const override { return "BaseTutorial"; }
     void onEnter() override;
+    void update(float dt) override;
 
     // Clears the previous step and makes new empty layers.
     virtual void onTutorialUpdate();
@@ -72,6 +73,10 @@ class BaseTutorial : public engine::Node {
     void onButtonHandler();
     // True when the overlay claims the touch (it then goes nowhere else).
     bool onToucheBeganHandler(engine::Touch* touch);
+
+    // A popup opened after the overlay (a system prompt, a start-of-visit popup) would lie
+    // under it out of reach: while one is open the overlay is hidden and lets every touch by.
+    bool isSteppedAside();
 
     // The localised text of a code with its "%s" places filled in order; other "%" are kept.
     static std::string fillText(const std::string& textCode, const std::vector<int>& numbers);
@@ -100,4 +105,7 @@ class BaseTutorial : public engine::Node {
     void runCallback(bool fromButton);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> listener;
+    // The popups already open when the overlay came; it belongs over them.
+    std::vector<int> popupsUnder;
+    bool popupsTaken = false;
 };

@@ -210,7 +210,8 @@ void TextBox::addIcon(engine::Node* icon, int gap, bool onLeft) {
     const float half = static_cast<float>(boxWidth) / 2.f;
     icon->setPosition(onLeft ? iw / 2.f - half : half - iw / 2.f, 0.f);
     addChild(icon, 0, ICON_TAG);
-    onTextResize();
+    // The text shown was fitted to the wider box: fit it to what the icon leaves.
+    setText(getText());
 }
 
 void TextBox::addLeftIcon(engine::Node* icon, int gap, int y) {
@@ -223,7 +224,7 @@ void TextBox::addLeftIcon(engine::Node* icon, int gap, int y) {
     iconGap = gap;
     icon->setPosition(iw / 2.f - static_cast<float>(boxWidth) / 2.f, static_cast<float>(y));
     addChild(icon, 0, ICON_TAG);
-    onTextResize();
+    setText(getText());
 }
 
 float TextBox::getTextWidth() const {

@@ -61,6 +61,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         std::string v;
         if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--unpaced") {
+            cl.unpaced = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--fixed-dt") {
@@ -89,6 +91,14 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             }
         } else if (a == "--script") {
             if (!value(cl.scriptFile)) {
+                return std::nullopt;
+            }
+        } else if (a == "--gallery") {
+            if (!value(cl.galleryDir)) {
+                return std::nullopt;
+            }
+        } else if (a == "--language") {
+            if (!value(cl.language)) {
                 return std::nullopt;
             }
         } else if (a == "--data-dir") {
@@ -140,6 +150,22 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.extra.push_back(a);
         }
     }
+    if (!cl.language.empty() && cl.galleryDir.empty()) {
+        error = "--language goes with --gallery";
+        return std::nullopt;
+    }
+    if (!cl.galleryDir.empty() && !cl.scriptFile.empty()) {
+        error = "--gallery and --script cannot run together";
+        return std::nullopt;
+    }
+    // The gallery waits on nothing but the game and its server.
+    if (!cl.galleryDir.empty()) {
+        cl.unpaced = true;
+    }
+    // Measured frame times would be all but zero: an unpaced run steps by the frame interval.
+    if (cl.unpaced && cl.fixedDeltaTime <= 0.f) {
+        cl.fixedDeltaTime = 1.f / 60.f;
+    }
     return cl;
 }
 
@@ -149,8 +175,16 @@ const char* CommandLine::usage() {
            "  --size WxH             window (or headless frame) size in pixels, default "
            "1136x640\n"
            "  --fixed-dt SECONDS     advance every frame by exactly this much game time\n"
+           "  --unpaced              run frames as fast as the machine allows, each a fixed\n"
+           "                         step (1/60 s unless --fixed-dt); server answers are\n"
+           "                         still awaited in real time\n"
            "  --script FILE          run an automation script, then exit; - reads it from\n"
            "                         standard input, each command run as it arrives\n"
+           "  --gallery DIR          write a screenshot of every scene and popup and an\n"
+           "                         index.html into DIR, then exit (its player's data in\n"
+           "                         DIR/game-data unless --data-dir)\n"
+           "  --language CODE        with --gallery: the language (en, de, fr, es, pt, ko,\n"
+           "                         ja, zh)\n"
            "  --data-dir DIR         the folder for saved data (default under "
            "$XDG_DATA_HOME)\n"
            "  --server URL           game server base URL, ending with / (default: the "

@@ -10,9 +10,14 @@ struct CommandLine {
     bool headless = false;
     // Every frame advances the game by exactly this; 0 for measured frame times.
     float fixedDeltaTime = 0.f;
+    // Frames follow one another without waiting for real time; implies a fixed step.
+    bool unpaced = false;
     int width = 1136;
     int height = 640;
     std::string scriptFile;
+    // Screenshots of every screen into this folder, then exit; in this language when given.
+    std::string galleryDir;
+    std::string language;
     std::string frameLog;
     // Where the start-up and quit milestones go (empty: not kept).
     std::string startupLog;

@@ -132,7 +132,15 @@ void DesktopAccounts::registerMethods(RegistryHostChannel& channel) {
     add("isSignedIn", "()Z", [this](const auto&) { return HostValue{_signedIn}; });
     add("getPlayerID", "()Ljava/lang/String;",
         [this](const auto&) { return HostValue{getPlayerId()}; });
-    add("initFacebook", "()V", [](const auto&) { return HostValue{}; });
+    // A login kept from an earlier run is restored as the client starts, as a social
+    // network's own client does: the game learns the profile it would otherwise lack.
+    add("initFacebook", "()V", [this](const auto&) {
+        if (_loggedIn) {
+            std::string json = profileJson(true);
+            scheduler()->runOnMainThread([json] { onHostLoginReport(1, json); });
+        }
+        return HostValue{};
+    });
     add("facebookLogin", "()V", [this](const auto&) {
         setLoggedIn(true);
         return HostValue{};

@@ -10,6 +10,7 @@
 #include "DesktopHost.h"
 #include "DeviceIdentity.h"
 #include "FrameDriver.h"
+#include "Gallery.h"
 #include "ScriptRunner.h"
 #include "StartupLog.h"
 #include "WindowLifecycle.h"
@@ -66,6 +67,10 @@ DesktopApp::~DesktopApp() {
 }
 
 bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
+    // The gallery plays a player of its own, never the user's.
+    if (!_cl.galleryDir.empty() && _cl.dataDir.empty()) {
+        _cl.dataDir = _cl.galleryDir + "/game-data";
+    }
     dataDir = DataFolder::resolve(_cl.dataDir);
     std::string error;
     if (!DataFolder::ensure(dataDir, error)) {
@@ -250,6 +255,7 @@ int DesktopApp::run() {
         say("cannot open the window: " + window.getError());
         return 1;
     }
+    driver->setUnpaced(_cl.unpaced);
     WindowLifecycle lifecycle([&application] { application.applicationDidEnterBackground(); },
                               [&application] { application.applicationWillEnterForeground(); });
 
@@ -259,6 +265,12 @@ int DesktopApp::run() {
     if (!application.applicationDidFinishLaunching()) {
         say("the game did not start");
         code = 1;
+    } else if (!_cl.galleryDir.empty()) {
+        Gallery gallery(*driver, _cl.galleryDir, _cl.language);
+        code = gallery.run();
+        if (code != 0) {
+            say("gallery: " + gallery.getError());
+        }
     } else if (!_cl.scriptFile.empty()) {
         ScriptRunner runner = scriptFromInput ? ScriptRunner(*driver, STDIN_FILENO)
                                               : ScriptRunner(*driver, std::move(script));

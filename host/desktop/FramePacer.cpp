@@ -11,7 +11,14 @@ void FramePacer::setInterval(double intervalSeconds) {
         std::chrono::duration<double>(intervalSeconds > 0.0 ? intervalSeconds : 1.0 / 60.0));
 }
 
-void FramePacer::wait() {
+void FramePacer::wait(bool awaitingAnswer) {
+    if (_unpaced && !awaitingAnswer) {
+        // The next paced frame is due one interval from here, not from long ago.
+        _next = Clock::now();
+        // The server and the transfers run on other threads of the same few cores.
+        std::this_thread::yield();
+        return;
+    }
     _next += _interval;
     Clock::time_point now = Clock::now();
     if (_next > now) {

@@ -110,8 +110,11 @@ int ScriptRunner::runStream() {
             }
             continue;
         }
-        // Nothing to read yet: the game goes on meanwhile.
-        if (!frame()) {
+        // Nothing to read yet: the game goes on meanwhile, in real time.
+        _driver.holdToRealTime(true);
+        const bool running = frame();
+        _driver.holdToRealTime(false);
+        if (!running) {
             return 0;
         }
     }

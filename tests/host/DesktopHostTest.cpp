@@ -102,10 +102,14 @@ TEST_F(DesktopHostTest, SocialLoginReportsALocalProfileAndIsRemembered) {
     EXPECT_EQ(identity->userId, "local-0123456789abcdef");
     EXPECT_EQ(identity->deviceId, "0123456789abcdef0123456789abcdef");
 
-    // A new run on the same data folder is still logged in; a logout reports too.
+    // A new run on the same data folder is still logged in, and its client reports the kept
+    // profile as it starts; a logout reports too.
     install(makeContext());
     recordReports();
     EXPECT_EQ(getLoginTypeCall(), 1);
+    frames(1);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[1].find("\"userid\":\"local-0123456789abcdef\""), std::string::npos);
     logoutCall();
     frames(1);
     EXPECT_EQ(reports.back(),

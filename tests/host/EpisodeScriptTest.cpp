@@ -62,7 +62,7 @@ TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
     stageplay::StagePlay play(GG_TEST_RESOURCE_DIR);
     ASSERT_TRUE(play.ready()) << "no patch sheet under " << GG_TEST_RESOURCE_DIR;
     TempFolder dir;
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     const rapidjson::Document map = stageplay::reachMap(run, 90);
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
@@ -112,7 +112,7 @@ TEST(EpisodeScriptTest, AStagePlayedFromItsMarkerReturnsToTheMapWithItsStars) {
 TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
     TempFolder dir;
     {
-        SteeredRun first(dir);
+        SteeredRun first(dir, {"--unpaced"});
         ASSERT_TRUE(first.started());
         ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
         ASSERT_EQ(first.finish(), 0) << first.errors();
@@ -125,7 +125,7 @@ TEST(EpisodeScriptTest, TheLeaderboardShowsThePlayersWeeklyTotal) {
         const std::int64_t week = server::Calendar::weekOf(std::time(nullptr));
         server::WeeklyTournament::addPoints(db, st.int64At(0), week, 55);
     }
-    SteeredRun second(dir);
+    SteeredRun second(dir, {"--unpaced"});
     ASSERT_TRUE(second.started());
     const rapidjson::Document map = stageplay::reachMap(second, 90);
     ASSERT_EQ(stageplay::sceneType(map), 3) << second.errors();

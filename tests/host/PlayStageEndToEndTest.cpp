@@ -18,7 +18,7 @@ TEST(PlayStageEndToEndTest, StageOneIsPlayedToTheEndByTouchingEveryDifference) {
     StagePlay play(GG_TEST_RESOURCE_DIR);
     ASSERT_TRUE(play.ready()) << "no patch sheet under " << GG_TEST_RESOURCE_DIR;
     TempFolder dir;
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     rapidjson::Document map = reachMap(run, 90);
     ASSERT_EQ(sceneType(map), 3) << run.errors();

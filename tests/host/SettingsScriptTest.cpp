@@ -109,7 +109,8 @@ std::string serverName(const TempFolder& dir) {
 }
 
 // From the map, the settings popup opened with its option button; its dump.
-rapidjson::Document openSettings(SteeredRun& run, const rapidjson::Document& map) {
+rapidjson::Document openSettings(SteeredRun& run, const rapidjson::Document& shown) {
+    const rapidjson::Document map = stageplay::passMapGuide(run, shown);
     const rapidjson::Value* scene = findOne(map["scene"], "EpisodeMain");
     EXPECT_NE(scene, nullptr);
     if (!scene ||
@@ -131,7 +132,7 @@ TEST_F(SettingsScriptTest, TheSoundSwitchesSurviveARestart) {
     {
         SteeredRun run(dir);
         ASSERT_TRUE(run.started());
-        const rapidjson::Document map = stageplay::reachMap(run, 90);
+        const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
         ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
         const rapidjson::Document settings = openSettings(run, map);
         ASSERT_TRUE(settings.IsObject()) << run.errors();
@@ -152,7 +153,7 @@ TEST_F(SettingsScriptTest, TheSoundSwitchesSurviveARestart) {
     // back on, and the other two stay off.
     SteeredRun again(dir);
     ASSERT_TRUE(again.started());
-    const rapidjson::Document map = stageplay::reachMap(again, 90);
+    const rapidjson::Document map = stageplay::passMapGuide(again, stageplay::reachMap(again, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << again.errors();
     const rapidjson::Document settings = openSettings(again, map);
     ASSERT_TRUE(settings.IsObject()) << again.errors();
@@ -171,7 +172,7 @@ TEST_F(SettingsScriptTest, KoreanChosenInTheLanguagePopupRedrawsTheMapAndThePopu
     ASSERT_TRUE(kr.IsObject());
     SteeredRun run(dir);
     ASSERT_TRUE(run.started());
-    const rapidjson::Document map = stageplay::reachMap(run, 90);
+    const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
     EXPECT_TRUE(shows(map["scene"], text(en, "episode_title_001")));
     const rapidjson::Document settings = openSettings(run, map);
@@ -207,7 +208,8 @@ TEST_F(SettingsScriptTest, KoreanChosenInTheLanguagePopupRedrawsTheMapAndThePopu
     run.send("wait 2");
 
     // Rebuilt in Korean: the map's city, and a popup opened now.
-    const rapidjson::Document korean_map = stageplay::clearMapPopups(run);
+    const rapidjson::Document korean_map =
+        stageplay::passMapGuide(run, stageplay::clearMapPopups(run));
     ASSERT_EQ(stageplay::sceneType(korean_map), 3) << run.errors();
     EXPECT_TRUE(shows(korean_map["scene"], text(kr, "episode_title_001")));
     EXPECT_FALSE(shows(korean_map["scene"], text(en, "episode_title_001")));
@@ -229,7 +231,7 @@ TEST_F(SettingsScriptTest, KoreanChosenInTheLanguagePopupRedrawsTheMapAndThePopu
 TEST_F(SettingsScriptTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
     SteeredRun run(dir);
     ASSERT_TRUE(run.started());
-    const rapidjson::Document map = stageplay::reachMap(run, 90);
+    const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
     const rapidjson::Value* scene = findOne(map["scene"], "EpisodeMain");
     ASSERT_NE(scene, nullptr);

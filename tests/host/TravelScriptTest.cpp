@@ -39,6 +39,15 @@ std::string travelScript(const TempFolder& dir) {
            "wait 0.6\n"
            "tap 822 496\n"
            "wait 1\n"
+           // A player whose hint is still locked gets it, and is then offered an avatar; this
+           // one keeps its own.
+           "wait-until text Accept 30\n"
+           "wait 0.6\n"
+           "tap-text Accept\n"
+           "wait-until text Pick your avatar. 30\n"
+           "wait 0.6\n"
+           "key back\n"
+           "wait 1\n"
            // The plane at the open airport.
            "tap 825 135\n"
            "wait-until text Ticket 90\n"
@@ -53,7 +62,15 @@ std::string travelScript(const TempFolder& dir) {
            out("departure.json") +
            "\n"
            "tap-text Oh yeah!\n"
-           // The flight lands in city 2, whose pictures are not on the device yet.
+           // The flight lands in city 2, whose pictures are not on the device yet. Now that
+           // hints are open the day's stamp comes first, and then the nickname a player still
+           // called "Me" is asked for; this one keeps it.
+           "wait-until text Great! 90\n"
+           "wait 0.6\n"
+           "tap-text Great!\n"
+           "wait-until text Enter your nickname. 30\n"
+           "wait 0.6\n"
+           "key back\n"
            "wait-until text Download the pictures of this city to play. 90\n"
            "wait 0.6\n"
            "tap 568 171\n"

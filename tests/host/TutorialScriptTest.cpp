@@ -26,7 +26,7 @@ TEST(TutorialScriptTest, ANewPlayerIsGuidedThroughStageOneOnceAndNeverAgainAfter
     ASSERT_TRUE(play.ready()) << "no patch sheet under " << GG_TEST_RESOURCE_DIR;
     TempFolder dir;
     {
-        SteeredRun run(dir);
+        SteeredRun run(dir, {"--unpaced"});
         ASSERT_TRUE(run.started());
         rapidjson::Document map = reachMap(run, 90);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
@@ -64,7 +64,7 @@ TEST(TutorialScriptTest, ANewPlayerIsGuidedThroughStageOneOnceAndNeverAgainAfter
         ASSERT_TRUE(progress.step());
         ASSERT_GE(progress.intAt(0), 1);
     }
-    SteeredRun again(dir);
+    SteeredRun again(dir, {"--unpaced"});
     ASSERT_TRUE(again.started());
     rapidjson::Document map = reachMap(again, 90);
     ASSERT_EQ(sceneType(map), 3) << again.errors();

@@ -61,11 +61,8 @@ class AlternatingClient {
 
 TEST(InstancesTest, TwoInstancesOnOneDatabaseGrantOnceThroughFaultsAndShareOneLeaderboard) {
     ServerHarness harness([](server::ServerConfig& config) {
-        config.faults.drop = 0.15;
-        config.faults.garbage = 0.1;
-        config.faults.status500 = 0.1;
-        config.faults.httpError = 0.05;
-        config.faults.delay = 0.05;
+        config.faults =
+            *server::FaultPlan::parse("drop=0.15,garbage=0.1,status500=0.1,http=0.05,delay=0.05");
         config.faults.delayMs = 20;
         config.faults.seed = 11;
     });

@@ -41,11 +41,10 @@ engine::RefPtr<StagePause> StagePause::create() {
     return engine::createWith(&StagePause::init);
 }
 
-void StagePause::installSessionPopups() {
-    SessionPopups::m_PausePopup = []() -> engine::RefPtr<engine::Node> { return create(); };
-    SessionPopups::m_IsPausePopup = [](engine::Node* popup) {
-        return dynamic_cast<StagePause*>(popup) != nullptr;
-    };
+void StagePause::installSessionPopups(SessionPopups& popups) {
+    popups.wirePausePopup(
+        []() -> engine::RefPtr<engine::Node> { return create(); },
+        [](engine::Node* popup) { return dynamic_cast<StagePause*>(popup) != nullptr; });
 }
 
 bool StagePause::init() {

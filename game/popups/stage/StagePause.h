@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 #include "ui/BasePopup.h"
 
+class SessionPopups;
 class SpriteButton;
 class SpriteToggleButton;
 
@@ -27,7 +28,7 @@ class StagePause : public BasePopup {
     std::string getClassName() const override { return "StagePause"; }
 
     // Lets the back key open this popup during play and resume the stage when it closes it.
-    static void installSessionPopups();
+    static void installSessionPopups(SessionPopups& popups);
 
     void onResumeHandler();
     void onRetryHandler();

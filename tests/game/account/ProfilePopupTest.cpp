@@ -48,7 +48,7 @@ class ProfilePopupTest : public SettingsTest {
 };
 
 TEST_F(ProfilePopupTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
-    connect();
+    connectPlayer();
     const std::string before = UserInfo::getInstance()->getUserName();
     ChangeNickName* popup = show(ChangeNickName::create());
     EXPECT_EQ(popup->getInput()->getText(), before);
@@ -75,7 +75,7 @@ TEST_F(ProfilePopupTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
 }
 
 TEST_F(ProfilePopupTest, AnAcceptedNicknameIsTheServersCleanedOne) {
-    connect();
+    connectPlayer();
     ChangeNickName* popup = show(ChangeNickName::create());
     apply(popup, "  Nova \t");
     EXPECT_TRUE(popup->isClosing());
@@ -83,6 +83,28 @@ TEST_F(ProfilePopupTest, AnAcceptedNicknameIsTheServersCleanedOne) {
     EXPECT_EQ(UserInfo::getInstance()->getUserName(), "Nova");
     EXPECT_GE(profileUpdates, 1);
     EXPECT_EQ(serverName(), "Nova");
+}
+
+TEST_F(ProfilePopupTest, AFailedSendStoresNothingAndAnotherApplySendsAgain) {
+    server::FaultPlan faults;
+    faults.httpError = 1.0;
+    faults.commands = {"postNickName"};
+    startServer(faults);
+    connectPlayer();
+    const std::string before = UserInfo::getInstance()->getUserName();
+    ChangeNickName* popup = show(ChangeNickName::create());
+    apply(popup, "Nova");
+    EXPECT_FALSE(popup->isClosing());
+    EXPECT_EQ(storedNickname(), "");
+    EXPECT_EQ(UserInfo::getInstance()->getUserName(), before);
+    const std::size_t failed = server->faultsInjected();
+    EXPECT_GE(failed, 1u);
+    // The queue does not retry a name: the player's next apply does (past the prompt
+    // about the lost connection that may have opened over the popup).
+    popup->onApplyHandler();
+    EXPECT_TRUE(popup->isWaiting());
+    ASSERT_TRUE(runUntil([&] { return !popup->isWaiting(); }));
+    EXPECT_GT(server->faultsInjected(), failed);
 }
 
 TEST_F(ProfilePopupTest, TheNicknameInputTakesTwentyCharacters) {
@@ -124,7 +146,7 @@ TEST_F(ProfilePopupTest, TheAvatarChoicesAndTheirTypes) {
 }
 
 TEST_F(ProfilePopupTest, TheChosenAvatarIsTheOneTheServerKeeps) {
-    connect();
+    connectPlayer();
     ChangeProfile* popup = show(ChangeProfile::create());
     ButtonGroup* group = popup->getGroup();
     ASSERT_NE(group, nullptr);

@@ -120,6 +120,12 @@ void SettingsTest::TearDown() {
     SoundManager::destroyInstance();
 }
 
+void SettingsTest::connectPlayer() {
+    connect();
+    GameManager::getInstance()->changeScene(SCENE_LOGIN, 1, 1);
+    runner->stepFrames(1);
+}
+
 std::string SettingsTest::serverName() {
     server->stop();
     server::Database db((root / "server.db").string());

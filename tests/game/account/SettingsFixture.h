@@ -13,6 +13,8 @@ class SettingsTest : public ShopTest {
     void SetUp() override;
     void TearDown() override;
 
+    // A connected player on the title scene, away from the map's start-of-visit popups.
+    void connectPlayer();
     // The player's name as the server keeps it; stops the server to read it.
     std::string serverName();
 };

@@ -20,19 +20,20 @@ class BackKeyTest : public nettest::NetTest {
     void SetUp() override {
         NetTest::SetUp();
         gm = GameManager::getInstance();
-        recordPopups();
-        SessionPopups::m_PausePopup = [this] {
-            pausePopup = engine::Node::create();
-            return pausePopup;
-        };
-        SessionPopups::m_IsPausePopup = [this](engine::Node* n) { return n == pausePopup.get(); };
-        SessionPopups::m_CloseByBackKey = [this](engine::Node* n) {
+        SessionPopups& popups = gm->getSessionPopups();
+        popups.wireSystemPopup(popupRecorder(), [this](engine::Node* n) {
             if (!closable) {
                 return false;
             }
             closed.push_back(n);
             return true;
-        };
+        });
+        popups.wirePausePopup(
+            [this]() -> engine::RefPtr<engine::Node> {
+                pausePopup = engine::Node::create();
+                return pausePopup;
+            },
+            [this](engine::Node* n) { return n == pausePopup.get(); });
         auto* events = engine::Director::getInstance()->getEventDispatcher();
         for (const char* name : {EVENT_PAUSE, EVENT_RESUME}) {
             events->addCustomEventListener(
@@ -155,7 +156,7 @@ TEST_F(BackKeyTest, LostConnectionEventsOpenTheirSystemPopups) {
         EXPECT_EQ(currentChild(tag)->getLocalZOrder(), GameManager::POPUP_Z);
     }
     // Without the system popup nothing is shown, and nothing breaks.
-    SessionPopups::clear();
+    gm->getSessionPopups() = SessionPopups();
     events->dispatchCustomEvent(EVENT_LOST_CONNECT);
     EXPECT_EQ(gm->getPopupTags().size(), 2u);
 }

@@ -21,6 +21,7 @@
 #include "net/NetworkRequest.h"
 #include "net/SessionPopups.h"
 #include "stage/StageMain.h"
+#include "ui/BasePopup.h"
 
 namespace nettest {
 
@@ -54,7 +55,6 @@ void NetTest::SetUp() {
 void NetTest::TearDown() {
     NetworkHandler::destroyInstance();
     engine::HttpClient::destroyInstance();
-    SessionPopups::clear();
     GameManager::destroyInstance();
     UserInfo::destroyInstance();
     scene = nullptr;
@@ -105,11 +105,16 @@ void NetTest::writeResource(const std::string& path, const std::string& text) {
     std::ofstream(full) << text;
 }
 
-void NetTest::recordPopups() {
-    SessionPopups::m_SystemPopup = [this](int kind) {
+SessionPopups::SystemPopupMaker NetTest::popupRecorder() {
+    return [this](int kind) -> engine::RefPtr<engine::Node> {
         systemPopups.push_back(kind);
         return engine::Node::create();
     };
+}
+
+void NetTest::recordPopups() {
+    GameManager::getInstance()->getSessionPopups().wireSystemPopup(popupRecorder(),
+                                                                   &BasePopup::closeByBackKey);
 }
 
 }  // namespace nettest

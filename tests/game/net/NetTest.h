@@ -13,6 +13,7 @@
 #include "game/net/ScriptedEndpoint.h"
 #include "game/net/SilentEndpoint.h"
 #include "game/net/TestHost.h"
+#include "net/SessionPopups.h"
 #include "support/TestCertificate.h"
 
 namespace nettest {
@@ -34,6 +35,8 @@ class NetTest : public ::testing::Test {
     void writeResource(const std::string& path, const std::string& text);
     // Records the system popups opened (by kind) and pause popups; each is a plain node.
     void recordPopups();
+    // Records the kind of each system popup asked for and makes a plain node.
+    SessionPopups::SystemPopupMaker popupRecorder();
 
     std::filesystem::path dir;
     std::unique_ptr<TestHost> host;

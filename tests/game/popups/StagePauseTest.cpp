@@ -91,13 +91,14 @@ TEST_F(StagePauseTest, ResumeRetryAndQuitTellTheStageAndClose) {
 }
 
 TEST_F(StagePauseTest, TheBackKeyOpensItThroughTheSessionSlots) {
-    StagePause::installSessionPopups();
-    ASSERT_TRUE(SessionPopups::m_PausePopup);
-    engine::RefPtr<engine::Node> made = SessionPopups::m_PausePopup();
+    SessionPopups popups;
+    EXPECT_EQ(popups.makePausePopup(), nullptr);
+    StagePause::installSessionPopups(popups);
+    engine::RefPtr<engine::Node> made = popups.makePausePopup();
     EXPECT_NE(dynamic_cast<StagePause*>(made.get()), nullptr);
-    EXPECT_TRUE(SessionPopups::m_IsPausePopup(made));
+    EXPECT_TRUE(popups.isPausePopup(made));
     auto other = engine::Node::create();
-    EXPECT_FALSE(SessionPopups::m_IsPausePopup(other));
+    EXPECT_FALSE(popups.isPausePopup(other));
 }
 
 }  // namespace

@@ -146,6 +146,8 @@ TEST_F(DailyStampTest, TheStampIsPaidOncePerServerDayAndARefusedClaimFliesNothin
     EXPECT_EQ(user->getCoin(), 55);
     EXPECT_EQ(user->getHint(), 3);
     ASSERT_NE(card->getFlyingReward(), nullptr);
+    // The back key cannot cut the flight short.
+    EXPECT_FALSE(BasePopup::closeByBackKey(card));
     const int before = raised(EVENT_UPDATE_USERINFO);
     EXPECT_FALSE(card->isClosing());
     wait(1.4f);

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/EventNames.h"
 #include "bridge/HostBridge.h"
 #include "data/UserInfo.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/scene/LayerColor.h"
 #include "game/shop/GiftFixture.h"
 #include "net/JsonUtil.h"
 #include "net/NetworkHandler.h"
@@ -57,7 +60,8 @@ class GiftPopupTest : public GiftTest {
         return sprite && sprite->getTexture() ? sprite->getTexture()->getSourceFile() : "";
     }
     static bool endsWith(const std::string& text, const std::string& end) {
-        return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
     }
 };
 
@@ -134,8 +138,9 @@ TEST_F(GiftPopupTest, AGiftAnswerWithoutAGiftObjectClosesThePopup) {
         const char* answer;
         bool shown;
     } cases[] = {
-        {true, R"({"packet_status":0,"gift":{"title":"Hi","description":"popup_msg_gift",)"
-               R"("type":1,"category":4,"subcategory":0,"amount":5}})",
+        {true,
+         R"({"packet_status":0,"gift":{"title":"Hi","description":"popup_msg_gift",)"
+         R"("type":1,"category":4,"subcategory":0,"amount":5}})",
          true},
         {true, R"({"packet_status":0})", false},
         {true, R"({"packet_status":0,"gift":"popup_msg_gift"})", false},
@@ -152,6 +157,15 @@ TEST_F(GiftPopupTest, AGiftAnswerWithoutAGiftObjectClosesThePopup) {
         EXPECT_EQ(gift->isClosing(), !c.shown);
         EXPECT_EQ(gift->getReceiveButton() != nullptr, c.shown);
     }
+    // The welcome-back gift has its own title and text whatever the answer holds.
+    engine::RefPtr<ItemGift> welcome = ItemGift::create(POPUP_WELCOME_BACK, "");
+    rapidjson::Document back = json(
+        R"({"packet_status":0,"gift":{"title":"x","category":4,"subcategory":0,"amount":50}})");
+    welcome->createAdminGift(true, back);
+    EXPECT_EQ(textOf(welcome->getTitle()), "Welcome Back");
+    EXPECT_EQ(textOf(welcome->getMessage()), "A gift for you.");
+    EXPECT_TRUE(endsWith(pictureOf(welcome->getContentByTag(ItemGift::TAG_CHARACTER)),
+                         "images/common/character/happy.png"));
     // A kind the popup does not know closes it on entering, asking nothing.
     engine::RefPtr<ItemGift> unknown = ItemGift::create(POPUP_EXIT, "1");
     show(unknown);
@@ -212,7 +226,7 @@ TEST(FreeGiftAmountTest, TheFreeGemsShrinkAsThePlayersGemsGrow) {
     const struct {
         int stage, coin, low, high;
     } cases[] = {
-        {1, 0, 8, 13},  {1, 29, 8, 13},   {1, 30, 6, 11},  {1, 299, 6, 11},
+        {1, 0, 8, 13},   {1, 29, 8, 13},   {1, 30, 6, 11}, {1, 299, 6, 11},
         {1, 300, 5, 10}, {9, 5000, 5, 10}, {4, 0, 15, 15}, {4, 300, 15, 15},
     };
     for (const auto& c : cases) {
@@ -286,6 +300,39 @@ TEST_F(GiftPopupTest, TheFreeGemsArePaidOnlyForAWatchedVideo) {
     wait(0.3f);
     EXPECT_TRUE(declined->isClosing());
     EXPECT_TRUE(hostCalls.empty());
+}
+
+// Drawn on the CPU and compared with stored pictures, on the fixture's own scene and before
+// any session, so only the answers handed in fill them. GG_UPDATE_SCREENSHOTS=1 stores the
+// current pictures as the new references.
+using GiftScreenshotTest = GiftTest;
+
+TEST_F(GiftScreenshotTest, TheUnlockTheFreeGemsAndTheGiftMatchTheirStoredPictures) {
+    const std::filesystem::path references =
+        std::filesystem::path(__FILE__).parent_path() / "reference";
+    scene->addChild(engine::LayerColor::create({90, 140, 190, 255}), -1);
+    engine::RefPtr<ItemUnlock> unlock = ItemUnlock::create();
+    show(unlock);
+    expectScreenshot(references, "item_unlock");
+    unlock->onClose();
+    wait(0.5f);
+
+    engine::RefPtr<FreeGift> free = FreeGift::create();
+    free->setAmount(10);
+    show(free);
+    expectScreenshot(references, "free_gift");
+    free->onClose();
+    wait(0.5f);
+
+    // Last: it alone asks the server when it enters.
+    engine::RefPtr<ItemGift> gift = ItemGift::create(POPUP_ADMIN_GIFT, "1");
+    show(gift);
+    rapidjson::Document answer =
+        json(R"({"packet_status":0,"gift":{"title":"Thank you!","description":"popup_msg_gift",)"
+             R"("type":1,"category":5,"subcategory":0,"amount":2}})");
+    gift->createAdminGift(true, answer);
+    wait(0.2f);
+    expectScreenshot(references, "item_gift");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(LanguagePopupTest, TickingAnotherRowMovesTheSelection) {
 }
 
 TEST_F(LanguagePopupTest, ApplyingAnotherLanguageStoresItAndRebuildsTheMapInIt) {
-    connect();
+    connectPlayer();
     LanguageManager* texts = LanguageManager::getInstace();
     texts->changeLanguage("de");
     EXPECT_EQ(texts->getText("popup_title_setting"), "Einstellungen");
@@ -94,7 +94,7 @@ TEST_F(LanguagePopupTest, ApplyingAnotherLanguageStoresItAndRebuildsTheMapInIt) 
     LanguagePopup* popup = show(LanguagePopup::create());
     EXPECT_EQ(popup->getInitialRow(), 2);
     popup->getList()->setSelectIndex(6, false);
-    tapNode(popup->getContentByTag(LanguagePopup::TAG_APPLY));
+    popup->onApplyHandler();
     EXPECT_EQ(storedCode(), "ko");
     EXPECT_EQ(texts->languageCode, "ko");
     EXPECT_EQ(texts->getText("popup_title_setting"), "설정");
@@ -109,7 +109,7 @@ TEST_F(LanguagePopupTest, ApplyingAnotherLanguageStoresItAndRebuildsTheMapInIt) 
     // Back to English: its texts alone.
     popup = show(LanguagePopup::create());
     popup->getList()->setSelectIndex(1, false);
-    tapNode(popup->getContentByTag(LanguagePopup::TAG_APPLY));
+    popup->onApplyHandler();
     EXPECT_EQ(storedCode(), "en");
     EXPECT_EQ(texts->getText("popup_title_setting"), "Settings");
     EXPECT_EQ(texts->getText("common_button_play"), "common_button_play");

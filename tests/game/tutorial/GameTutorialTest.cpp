@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/EventNames.h"
 #include "app/GameManager.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/event/EventListenerTouchOneByOne.h"
+#include "engine/scene/Director.h"
 #include "game/tutorial/TutorialFixture.h"
 #include "net/NetworkHandler.h"
 #include "net/NetworkRequest.h"
@@ -108,6 +112,56 @@ TEST_F(GameTutorialTest, OnTheStageScreenOnlyTheBoxButtonsDoAnythingAndOkLeadsTo
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(touchesBelow, 0);
+}
+
+TEST_F(GameTutorialTest, APopupOpenedOverTheGuideGetsItsTouchesAndOneUnderItDoesNot) {
+    // A popup that counts the touches it is given.
+    int popupTouches = 0;
+    auto popup = [&popupTouches] {
+        auto node = engine::Node::create();
+        auto listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [&popupTouches](engine::Touch*, engine::Event*) {
+            ++popupTouches;
+            return true;
+        };
+        engine::Director::getInstance()
+            ->getEventDispatcher()
+            ->addEventListenerWithSceneGraphPriority(listener, node);
+        return node;
+    };
+    auto close = [](engine::Node* node) {
+        int tag = node->getTag();
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            EVENT_CLOSE_POPUP, &tag);
+        node->removeFromParent();
+    };
+    GameManager* gm = GameManager::getInstance();
+    // Opened over the stage guide: the guide stands aside until it closes.
+    GameTutorial* t = show({3, 4}, 0);
+    ASSERT_NE(t, nullptr);
+    auto prompt = popup();
+    gm->showPopup(prompt, false);
+    wait(0.05f);
+    EXPECT_FALSE(t->isVisible());
+    tapAt({30.f, 300.f});
+    EXPECT_EQ(popupTouches, 1);
+    close(prompt);
+    wait(0.05f);
+    EXPECT_TRUE(t->isVisible());
+    tapAt({30.f, 300.f});
+    EXPECT_EQ(popupTouches, 1);
+    EXPECT_EQ(touchesBelow, 0);
+    gm->removeTutorial();
+    // The popup the guide was opened over (the passport) stays under it.
+    auto passport = popup();
+    gm->showPopup(passport, false);
+    t = show({8}, 1);
+    ASSERT_NE(t, nullptr);
+    wait(0.05f);
+    EXPECT_TRUE(t->isVisible());
+    tapAt({30.f, 300.f});
+    EXPECT_EQ(popupTouches, 1);
 }
 
 TEST_F(GameTutorialTest, TheClearedCityStepLoadsTheEpisodeOnlyFromItsGoButton) {

@@ -1,5 +1,5 @@
-// The map's guides: the new player's first stage once the start-of-visit popups are gone,
-// and the landmark check after stage 5.
+// The map's guides: the new player's first stage, standing aside while a start-of-visit
+// popup is open, and the landmark check after stage 5.
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,18 @@ TEST_F(MapTutorialTest, ANewPlayerIsLedToTheFirstStageOnceTheVisitsPopupsAreClos
         setProgress(1, 0, 0, offer ? R"(,"offer":{"offertype":3,"offerseconds":3600})" : "");
         ASSERT_NE(showEpisode(), nullptr);
         wait(0.5f);
+        ASSERT_NE(overlay(), nullptr);
         if (offer) {
-            // Over the offer it would take every touch the offer needs.
+            // Over the offer it would take every touch the offer needs: it stands aside.
             ASSERT_NE(topPopup(), nullptr);
-            EXPECT_EQ(overlay(), nullptr);
+            EXPECT_FALSE(overlay()->isVisible());
             topPopup()->onClose();
             wait(1.f);
             // No server answers what the offer sent as it closed.
             GameManager::getInstance()->hideProgress();
         }
         ASSERT_NE(overlay(), nullptr);
+        EXPECT_TRUE(overlay()->isVisible());
         EXPECT_EQ(overlay()->getStep(), 1);
         // The hole sits on the first stage's marker: the touch also opens its lobby.
         const StagePosition first = GameConfig::getInstance()->getStagePositions().front();

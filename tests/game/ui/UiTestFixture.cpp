@@ -15,7 +15,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
 #include "net/NetworkHandler.h"
-#include "net/SessionPopups.h"
 #include "text/LanguageManager.h"
 
 namespace fs = std::filesystem;
@@ -155,7 +154,6 @@ void UiTest::TearDown() {
     runner.reset();
     NetworkHandler::destroyInstance();
     GameManager::destroyInstance();
-    SessionPopups::clear();
     scene = nullptr;
     engine::Director::reset();
     engine::TextureCache::getInstance()->removeAllTextures();

@@ -13,13 +13,17 @@ void paintCapitol(cairo_t* cr, const Colour& c, double lw) {
                 pal::navy.alpha(0.35));
     }
     Paint::outlinedRect(cr, -0.36, 0.62, 0.72, 0.38, c, lw);
-    tri(cr, -0.14, 0.63, 0.0, 0.56, 0.14, 0.63, c.lighter(0.1), lw * 0.7);
     columns(cr, -0.32, 0.66, 0.64, 0.34, 8, c.lighter(0.2), lw);
     Paint::outlinedRect(cr, -0.26, 0.48, 0.52, 0.15, c, lw);
+    columns(cr, -0.24, 0.49, 0.48, 0.13, 10, c.lighter(0.2), lw * 0.6);
     dome(cr, 0, 0.49, 0.24, c.lighter(0.1), lw);
     Paint::outlinedRect(cr, -0.03, 0.14, 0.06, 0.12, c, lw * 0.6);
-    cairo_arc(cr, 0, 0.12, 0.03, 0, 2 * M_PI);
-    Paint::outlined(cr, pal::gold, lw * 0.5);
+    // The bronze figure of Freedom on the lantern.
+    const double figure[] = {-0.02, 0.14, 0.02, 0.14, 0.012, 0.08, -0.012, 0.08};
+    Paint::polygon(cr, figure, 4);
+    Paint::outlined(cr, pal::brown.lighter(0.2), lw * 0.4);
+    cairo_arc(cr, 0, 0.07, 0.014, 0, 2 * M_PI);
+    Paint::outlined(cr, pal::brown.lighter(0.2), lw * 0.4);
 }
 
 }  // namespace assetkit::landmarks

@@ -26,9 +26,8 @@ void paintLionsGateBridge(cairo_t* cr, const Colour& c, double lw) {
         Paint::outlinedRect(cr, tx - 0.035, 0.2, 0.07, 0.54, c, lw);
         Paint::outlinedRect(cr, tx - 0.045, 0.3, 0.09, 0.03, c.darker(0.2), lw * 0.6);
     }
-    for (double px : {0.44}) {
-        Paint::outlinedRect(cr, px - 0.015, 0.52, 0.03, 0.22, pal::grey, lw * 0.6);
-    }
+    // A pier of the viaduct that carries the road on to the north shore.
+    Paint::outlinedRect(cr, 0.425, 0.52, 0.03, 0.22, pal::grey, lw * 0.6);
 }
 
 }  // namespace assetkit::landmarks

@@ -1,6 +1,6 @@
-// The daily stamp as a player meets it, in script mode on the built-in server: the hint
+// The free rewards as a player meets them, in script mode on the built-in server: the hint
 // unlock comes first, then the card once per server day, moved on by the server's own clock
-// flag; a second visit the same day shows no card.
+// flag, a second visit the same day showing no card; and an operator's gift, opened first.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -12,6 +12,7 @@
 #include "SteeredRun.h"
 #include "engine/render/Image.h"
 #include "server/Database.h"
+#include "server/GiftStore.h"
 #include "server/Statement.h"
 
 namespace {
@@ -44,6 +45,18 @@ Counters counters(const TempFolder& dir) {
     return c;
 }
 
+bool holdsText(const rapidjson::Value& node, const std::string& text) {
+    if (node.HasMember("text") && node["text"].GetString() == text) {
+        return true;
+    }
+    for (const auto& child : node["children"].GetArray()) {
+        if (holdsText(child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One visit: from the title to the map, with the popups the map opened by itself still up.
 rapidjson::Document visit(SteeredRun& run) {
     run.send("wait-until scene 2 20");
@@ -70,13 +83,14 @@ rapidjson::Document closeUntil(SteeredRun& run, const std::string& cls) {
 
 }  // namespace
 
-TEST(DailyStampScriptTest, TheStampIsGivenOncePerServerDay) {
+TEST(GiftScriptTest, TheStampIsGivenOncePerServerDay) {
     TempFolder dir;
     // The server's clock stands at noon of its day, so no run here crosses midnight.
     const std::int64_t now = std::time(nullptr);
     const std::int64_t toNoon = now - now % kDay + kDay / 2 - now;
     const auto shifted = [&](std::int64_t days) {
-        return std::vector<std::string>{"--server-clock-shift", std::to_string(toNoon + days * kDay)};
+        return std::vector<std::string>{"--server-clock-shift",
+                                        std::to_string(toNoon + days * kDay)};
     };
     {
         SteeredRun first(dir, shifted(0));
@@ -157,4 +171,44 @@ TEST(DailyStampScriptTest, TheStampIsGivenOncePerServerDay) {
     c = counters(dir);
     EXPECT_EQ(c.coin, coin + 5 + 10);
     EXPECT_EQ(c.stamps, 2);
+}
+
+TEST(GiftScriptTest, AnOperatorsGiftOpensFirstAndItsGemsReachTheTopPanel) {
+    TempFolder dir;
+    {
+        SteeredRun first(dir);
+        ASSERT_TRUE(first.started());
+        ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
+        ASSERT_EQ(first.finish(), 0) << first.errors();
+    }
+    const int coin = counters(dir).coin;
+    {
+        server::Database db(dir.file("data/local-server.sqlite"));
+        server::Statement player(db, "SELECT id FROM players");
+        ASSERT_TRUE(player.step());
+        server::GiftStore::AdminGift gift;
+        gift.playerId = player.int64At(0);
+        gift.title = "Thank you!";
+        gift.description = "popup_msg_gift";
+        gift.category = 4;
+        gift.amount = 30;
+        server::GiftStore::addAdminGift(db, gift, std::time(nullptr));
+    }
+    SteeredRun run(dir);
+    ASSERT_TRUE(run.started());
+    const rapidjson::Document map = visit(run);
+    ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
+    const rapidjson::Value* gift = popup(map, "ItemGift");
+    ASSERT_NE(gift, nullptr);
+    EXPECT_TRUE(holdsText(*gift, "Thank you!"));
+    run.send("tap-text Receive");
+    run.send("wait 2");
+    const rapidjson::Document after = stageplay::parse(run.dump());
+    ASSERT_TRUE(after.IsObject()) << run.errors();
+    EXPECT_EQ(popup(after, "ItemGift"), nullptr);
+    // The top panel counts the gems as soon as the gift is claimed.
+    EXPECT_TRUE(holdsText(after["scene"], std::to_string(coin + 30)));
+    stageplay::clearMapPopups(run);
+    ASSERT_EQ(run.finish(), 0) << run.errors();
+    EXPECT_EQ(counters(dir).coin, coin + 30);
 }

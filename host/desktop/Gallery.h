@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class FrameDriver;
+
+// Writes a screenshot of every scene and every popup as a player meets them, over the real
+// game and its server, with an index page that shows them in a grid: the studio and the
+// translators review every screen in a language without playing.
+class Gallery {
+  public:
+    static constexpr char INDEX_FILE[] = "index.html";
+
+    // language: a code of the language popup's list; empty keeps the game's choice.
+    Gallery(FrameDriver& driver, std::string dir, std::string language);
+
+    // 0 when every screen was written; 1 with the reason in getError().
+    int run();
+    const std::string& getError() const { return _error; }
+
+  private:
+    struct Shot {
+        std::string file;
+        std::string caption;
+    };
+
+    bool chooseLanguage();
+    bool reachMap();
+    bool popups();
+    bool stage();
+    // Runs frames for `seconds` of game time.
+    bool frames(float seconds);
+    // Runs frames until `done` holds, for at most `wallSeconds` of real time.
+    bool until(const std::function<bool()>& done, double wallSeconds, const std::string& what);
+    bool shot(const std::string& name, const std::string& caption);
+    bool writeIndex();
+    bool fail(const std::string& why);
+
+    FrameDriver& _driver;
+    std::string _dir;
+    std::string _language;
+    std::vector<Shot> _shots;
+    std::string _error;
+};
