@@ -54,16 +54,11 @@ void ClippingNode::visit(Renderer* renderer, const AffineTransform& parentTransf
     }
     float z = getGlobalZOrder();
     AffineTransform world = parentTransform * getNodeToParentTransform();
-    bool inverted = _inverted;
-    float threshold = _alphaThreshold;
-    renderer->pushGroup(z);
-    renderer->addCustom(
-        z, [inverted, threshold](RenderDevice& device) { device.clipBegin(inverted, threshold); });
+    renderer->pushClip(z, _inverted, _alphaThreshold);
     _stencil->visit(renderer, world, parentFlags | FLAGS_TRANSFORM_DIRTY);
-    renderer->addCustom(z, [](RenderDevice& device) { device.clipContent(); });
+    renderer->clipContent();
     Node::visit(renderer, parentTransform, parentFlags);
-    renderer->addCustom(z, [](RenderDevice& device) { device.clipEnd(); });
-    renderer->popGroup();
+    renderer->popClip();
 }
 
 void ClippingNode::onEnter() {

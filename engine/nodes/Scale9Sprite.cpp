@@ -195,18 +195,21 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform, st
     if (!renderer || !_frame) {
         return;
     }
-    static const std::uint16_t kIndices[54] = {
-        0, 1, 4,  5,  4,  1, 1, 2,  5,  6,  5,  2,  2,  3,  6,  7,  6,  3,
-        4, 5, 8,  9,  8,  5, 5, 6,  9,  10, 9,  6,  6,  7,  10, 11, 10, 7,
-        8, 9, 12, 13, 12, 9, 9, 10, 13, 14, 13, 10, 10, 11, 14, 15, 14, 11};
-    Vertex v[16];
+    // The 4 x 4 grid of corners, bottom row first, makes nine quads.
     Color4B c = vertexColor();
-    for (int i = 0; i < 16; ++i) {
-        v[i] = _vertices[i];
-        v[i].color = c;
+    Quad q[9];
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            int i = row * 4 + col;
+            Quad& cell = q[row * 3 + col];
+            cell.bl = _vertices[i];
+            cell.br = _vertices[i + 1];
+            cell.tl = _vertices[i + 4];
+            cell.tr = _vertices[i + 5];
+            cell.bl.color = cell.br.color = cell.tl.color = cell.tr.color = c;
+        }
     }
-    renderer->addTriangles(getGlobalZOrder(), drawState(_frame->getTexture()), v, 16, kIndices, 54,
-                           transform, 9);
+    renderer->addQuads(getGlobalZOrder(), drawState(_frame->getTexture()), q, 9, transform);
 }
 
 }  // namespace engine

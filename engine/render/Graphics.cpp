@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderCache.h"
 #include "engine/render/SoftwareDevice.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
@@ -69,7 +70,10 @@ Graphics::Graphics()
     : _textures(std::make_unique<TextureCache>()),
       _frames(std::make_unique<SpriteFrameCache>()),
       _shaders(std::make_unique<ShaderCache>()),
-      _fonts(std::make_unique<FontCache>()) {
+      _fonts(std::make_unique<FontCache>()),
+      // Full-size pages from the start: a page that grew mid-frame would move what the frame
+      // already queued from it.
+      _atlas(std::make_unique<TextureAtlas>(TextureAtlas::Options{1024, 1024, 8})) {
     LayerColor::setDrawFunction(&drawLayerColor);
 }
 
@@ -79,6 +83,7 @@ Graphics::~Graphics() {
     _frames.reset();
     _textures.reset();
     _fonts.reset();
+    _atlas.reset();
     _white.reset();
     _shaders.reset();
 }
@@ -91,6 +96,28 @@ Texture2D* Graphics::getWhiteTexture() {
         _white->setAliasTexParameters();
     }
     return _white.get();
+}
+
+void Graphics::frameEnded() {
+    if ((_gpu && _gpu->isRenderingFrame()) || (_software && _software->isRenderingFrame())) {
+        return;
+    }
+    _atlas->endFrame();
+    _workSpent = 0;
+}
+
+bool Graphics::spendFrameWork(std::size_t pixels) {
+    // Off-screen drawing between frames (a render texture, a screenshot) waits for nothing.
+    bool inFrame =
+        (_gpu && _gpu->isRenderingFrame()) || (_software && _software->isRenderingFrame());
+    if (!inFrame) {
+        return true;
+    }
+    bool allowed = _workSpent == 0 || _workSpent + pixels <= _workBudget;
+    if (allowed) {
+        _workSpent += pixels;
+    }
+    return allowed;
 }
 
 Renderer* Graphics::getSoftwareRenderer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ class Renderer;
 class ShaderCache;
 class SpriteFrameCache;
 class Texture2D;
+class TextureAtlas;
 class TextureCache;
 
 // The drawing backend's shared state, reached through this one accessor: the texture,
@@ -30,6 +32,16 @@ class Graphics {
     SpriteFrameCache* getSpriteFrameCache() const { return _frames.get(); }
     ShaderCache* getShaderCache() const { return _shaders.get(); }
     FontCache* getFontCache() const { return _fonts.get(); }
+    // The shared pages labels draw their text from.
+    TextureAtlas* getTextureAtlas() const { return _atlas.get(); }
+    // A renderer finished a frame: once no renderer is inside one, spots given back to the
+    // atlas may be reused.
+    void frameEnded();
+    // Pictures made during a frame (label text), counted in pixels. True while this frame's
+    // budget lasts (the first picture of a frame always goes ahead) and always outside a
+    // frame; what can wait for a later frame waits when it answers false.
+    bool spendFrameWork(std::size_t pixels);
+    void setFrameWorkBudget(std::size_t pixels) { _workBudget = pixels; }
     // A 1 x 1 opaque white texture for untextured drawing.
     Texture2D* getWhiteTexture();
 
@@ -63,6 +75,9 @@ class Graphics {
     std::unique_ptr<SpriteFrameCache> _frames;
     std::unique_ptr<ShaderCache> _shaders;
     std::unique_ptr<FontCache> _fonts;
+    std::unique_ptr<TextureAtlas> _atlas;
+    std::size_t _workBudget = 96 * 1024;
+    std::size_t _workSpent = 0;
     std::unique_ptr<Renderer> _software;
     RefPtr<Texture2D> _white;
     Renderer* _gpu = nullptr;

@@ -46,12 +46,21 @@ class RenderDevice {
     virtual ~RenderDevice() = default;
     virtual bool isGpu() const = 0;
 
-    // The vertices and indices of everything queued in one flush, handed over once; every
-    // draw of the flush is a range of these indices. Both arrays outlive the flush's draws.
-    virtual void setGeometry(const Vertex* vertices, std::size_t vertexCount,
-                             const std::uint32_t* indices, std::size_t indexCount) = 0;
-    virtual void drawTriangles(std::size_t firstIndex, std::size_t count,
-                               const DrawState& state) = 0;
+    // The vertices of everything queued in one flush, handed over once: every drawing is a
+    // run of quads of four vertices each (bottom-left, bottom-right, top-left, top-right; a
+    // lone triangle repeats its last corner). The array outlives the flush's draws.
+    virtual void setGeometry(const Vertex* vertices, std::size_t vertexCount) = 0;
+    // Quads firstQuad .. firstQuad + count - 1 of the flush's vertices, as two triangles each.
+    virtual void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) = 0;
+
+    // A frame of the window starts or ends. Within a frame a device may hold back work that
+    // can wait (the GPU device's uploads past their budget for drawing on the window: what
+    // needs them shows a frame later); between frames, and for render textures, it holds back
+    // nothing.
+    virtual void beginFrame() {}
+    virtual void endFrame() {}
+    // Bytes of new pictures a frame may send to the GPU; the first always goes.
+    virtual void setUploadBudget(std::size_t) {}
 
     virtual void pushTarget(const RenderTarget& target) = 0;
     virtual void popTarget() = 0;

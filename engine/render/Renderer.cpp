@@ -48,6 +48,53 @@ void Renderer::keep(Ref* object) {
     _frame.kept.emplace_back(object);
 }
 
+// Room for `count` quads at the end of the frame's vertices, for the caller to fill before
+// it commits them.
+Vertex* Renderer::appendQuads(std::size_t count) {
+    std::vector<Vertex>& v = _frame.vertices;
+    std::size_t at = v.size();
+    v.resize(at + count * 4);
+    return v.data() + at;
+}
+
+// Queues the last `count` quads written. They extend the previous command when it continues
+// right before them with the same state and they touch what it draws (a crowd of sprites stays
+// one command; pictures far apart stay apart, so each can find its own batch).
+void Renderer::commitQuads(float globalZ, const DrawState& state, std::size_t count, unsigned quads,
+                           std::size_t triangles) {
+    DrawState s = resolve(state);
+    const std::vector<Vertex>& v = _frame.vertices;
+    auto first = static_cast<std::uint32_t>(v.size() / 4 - count);
+    DrawBounds box;
+    for (std::size_t i = static_cast<std::size_t>(first) * 4; i < v.size(); ++i) {
+        box.add(v[i].x, v[i].y);
+    }
+    Queue& q = current();
+    auto n = static_cast<std::uint32_t>(count);
+    if (!q.empty()) {
+        Command& last = q.back();
+        if (last.kind == Command::QUADS && last.z == globalZ && last.state.texture == s.texture &&
+            last.state.program == s.program && last.state.blend == s.blend &&
+            last.first + last.count == first && last.bounds.touches(box)) {
+            last.count += n;
+            last.quads += quads;
+            last.triangles += static_cast<std::uint32_t>(triangles);
+            last.bounds.add(box);
+            return;
+        }
+    }
+    Command c;
+    c.kind = Command::QUADS;
+    c.z = globalZ;
+    c.first = first;
+    c.count = n;
+    c.quads = quads;
+    c.triangles = static_cast<std::uint32_t>(triangles);
+    c.state = s;
+    c.bounds = box;
+    q.push_back(c);
+}
+
 void Renderer::addTriangles(float globalZ, const DrawState& state, const Vertex* vertices,
                             std::size_t vertexCount, const std::uint16_t* indices,
                             std::size_t indexCount, const AffineTransform& transform,
@@ -55,43 +102,34 @@ void Renderer::addTriangles(float globalZ, const DrawState& state, const Vertex*
     if (!vertices || !indices || vertexCount == 0 || indexCount < 3) {
         return;
     }
-    DrawState s = resolve(state);
-    auto base = static_cast<std::uint32_t>(_frame.vertices.size());
-    for (std::size_t i = 0; i < vertexCount; ++i) {
-        _frame.vertices.push_back(transformVertex(transform, vertices[i]));
+    // Each triangle becomes a quad whose second triangle has no area.
+    std::size_t triangles = indexCount / 3;
+    Vertex* out = appendQuads(triangles);
+    auto at = [&](std::size_t i) {
+        return transformVertex(transform, vertices[indices[i] < vertexCount ? indices[i] : 0]);
+    };
+    for (std::size_t t = 0; t < triangles; ++t, out += 4) {
+        out[0] = at(3 * t);
+        out[1] = at(3 * t + 1);
+        out[2] = at(3 * t + 2);
+        out[3] = out[2];
     }
-    auto first = static_cast<std::uint32_t>(_frame.indices.size());
-    std::size_t usable = indexCount - indexCount % 3;
-    for (std::size_t i = 0; i < usable; ++i) {
-        std::uint32_t idx = indices[i] < vertexCount ? indices[i] : 0;
-        _frame.indices.push_back(base + idx);
-    }
-    Queue& q = current();
-    // Extends the previous command when it continues right before this one.
-    if (!q.empty()) {
-        Command& last = q.back();
-        if (last.kind == Command::TRIANGLES && last.z == globalZ &&
-            last.state.texture == s.texture && last.state.program == s.program &&
-            last.state.blend == s.blend && last.first + last.count == first) {
-            last.count += static_cast<std::uint32_t>(usable);
-            last.quads += quadCount;
-            return;
-        }
-    }
-    Command c;
-    c.kind = Command::TRIANGLES;
-    c.z = globalZ;
-    c.first = first;
-    c.count = static_cast<std::uint32_t>(usable);
-    c.quads = quadCount;
-    c.state = s;
-    q.push_back(c);
+    commitQuads(globalZ, state, triangles, quadCount, triangles);
 }
 
-void Renderer::addQuad(float globalZ, const DrawState& state, const Quad& quad,
-                       const AffineTransform& transform) {
-    static constexpr std::uint16_t kIndices[6] = {0, 1, 2, 3, 2, 1};
-    addTriangles(globalZ, state, &quad.bl, 4, kIndices, 6, transform, 1);
+void Renderer::addQuads(float globalZ, const DrawState& state, const Quad* quads, std::size_t count,
+                        const AffineTransform& transform) {
+    if (!quads || count == 0) {
+        return;
+    }
+    Vertex* out = appendQuads(count);
+    for (std::size_t i = 0; i < count; ++i, out += 4) {
+        out[0] = transformVertex(transform, quads[i].bl);
+        out[1] = transformVertex(transform, quads[i].br);
+        out[2] = transformVertex(transform, quads[i].tl);
+        out[3] = transformVertex(transform, quads[i].tr);
+    }
+    commitQuads(globalZ, state, count, static_cast<unsigned>(count), count * 2);
 }
 
 void Renderer::addCustom(float globalZ, CustomFunction function) {
@@ -106,20 +144,51 @@ void Renderer::addCustom(float globalZ, CustomFunction function) {
     current().push_back(c);
 }
 
+std::size_t Renderer::newQueue() {
+    _frame.queues.emplace_back();
+    return _frame.queues.size() - 1;
+}
+
 void Renderer::pushGroup(float globalZ) {
     Command c;
     c.kind = Command::GROUP;
     c.z = globalZ;
-    c.first = static_cast<std::uint32_t>(_frame.queues.size());
+    std::size_t queue = newQueue();
+    c.first = static_cast<std::uint32_t>(queue);
     current().push_back(c);
-    _stack.push_back(_frame.queues.size());
-    _frame.queues.emplace_back();
+    _stack.push_back(queue);
 }
 
 void Renderer::popGroup() {
     if (_stack.size() > 1) {
         _stack.pop_back();
     }
+}
+
+void Renderer::pushClip(float globalZ, bool inverted, float alphaThreshold) {
+    Command c;
+    c.kind = Command::CLIP;
+    c.z = globalZ;
+    c.inverted = inverted;
+    c.alphaThreshold = alphaThreshold;
+    std::size_t stencil = newQueue();
+    std::size_t content = newQueue();
+    c.first = static_cast<std::uint32_t>(stencil);
+    c.count = static_cast<std::uint32_t>(content);
+    current().push_back(c);
+    // The content's queue stands under the stencil's until clipContent().
+    _stack.push_back(content);
+    _stack.push_back(stencil);
+}
+
+void Renderer::clipContent() {
+    if (_stack.size() > 2) {
+        _stack.pop_back();
+    }
+}
+
+void Renderer::popClip() {
+    popGroup();
 }
 
 void Renderer::flush() {
@@ -137,17 +206,31 @@ void Renderer::flush() {
 
     // Sorting and batching first, so the device gets the flush's geometry in one go.
     _ops.clear();
-    _batchOpen = false;
-    planQueue(frame, 0);
+    BatchPlanner::Counts counts;
+    _planner.plan(frame.queues, frame.vertices, _ops, counts);
+    _stats.commands += counts.commands;
+    _stats.quads += counts.quads;
+    _stats.triangles += counts.triangles;
     _executing = true;
-    _device->setGeometry(frame.vertices.data(), frame.vertices.size(), frame.indices.data(),
-                         frame.indices.size());
-    for (const Op& op : _ops) {
-        if (op.custom) {
-            frame.customs[op.first](*_device);
-        } else {
-            _device->drawTriangles(op.first, op.count, op.state);
-            ++_stats.drawCalls;
+    _device->setGeometry(frame.vertices.data(), frame.vertices.size());
+    for (const BatchPlanner::Op& op : _ops) {
+        switch (op.kind) {
+            case BatchPlanner::Op::DRAW:
+                _device->drawQuads(op.first, op.count, op.state);
+                ++_stats.drawCalls;
+                break;
+            case BatchPlanner::Op::CUSTOM:
+                frame.customs[op.first](*_device);
+                break;
+            case BatchPlanner::Op::CLIP_BEGIN:
+                _device->clipBegin(op.inverted, op.alphaThreshold);
+                break;
+            case BatchPlanner::Op::CLIP_CONTENT:
+                _device->clipContent();
+                break;
+            case BatchPlanner::Op::CLIP_END:
+                _device->clipEnd();
+                break;
         }
     }
     _executing = false;
@@ -156,91 +239,18 @@ void Renderer::flush() {
     }
     frame.queues.resize(1);
     frame.vertices.clear();
-    frame.indices.clear();
     frame.customs.clear();
     frame.kept.clear();
-}
-
-void Renderer::planQueue(Frame& frame, std::size_t index) {
-    const Queue& q = frame.queues[index];
-    std::vector<std::uint32_t> order(q.size());
-    bool sorted = true;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        order[i] = static_cast<std::uint32_t>(i);
-        if (i > 0 && q[i].z < q[i - 1].z) {
-            sorted = false;
-        }
-    }
-    if (!sorted) {
-        std::stable_sort(order.begin(), order.end(),
-                         [&q](std::uint32_t a, std::uint32_t b) { return q[a].z < q[b].z; });
-    }
-    for (std::uint32_t i : order) {
-        const Command& c = q[i];
-        ++_stats.commands;
-        switch (c.kind) {
-            case Command::TRIANGLES:
-                addToBatch(frame, c);
-                break;
-            case Command::CUSTOM: {
-                _batchOpen = false;
-                Op op;
-                op.custom = true;
-                op.first = c.first;
-                _ops.push_back(op);
-                break;
-            }
-            case Command::GROUP:
-                _batchOpen = false;
-                planQueue(frame, c.first);
-                break;
-        }
-    }
-    _batchOpen = false;
-}
-
-// Commands with the same state join the open batch: in place when their indices follow on,
-// else the batch's indices are gathered at the end of the frame's index array.
-void Renderer::addToBatch(Frame& frame, const Command& c) {
-    _stats.quads += c.quads;
-    _stats.triangles += c.count / 3;
-    if (_batchOpen) {
-        Op& op = _ops.back();
-        if (op.state.texture == c.state.texture && op.state.program == c.state.program &&
-            op.state.blend == c.state.blend) {
-            if (op.first + op.count == c.first) {
-                op.count += c.count;
-                return;
-            }
-            std::vector<std::uint32_t>& idx = frame.indices;
-            auto append = [&idx](std::uint32_t first, std::uint32_t count) {
-                idx.reserve(idx.size() + count);
-                for (std::uint32_t k = 0; k < count; ++k) {
-                    idx.push_back(idx[first + k]);
-                }
-            };
-            if (op.first + op.count != idx.size()) {
-                auto at = static_cast<std::uint32_t>(idx.size());
-                append(op.first, op.count);
-                op.first = at;
-            }
-            append(c.first, c.count);
-            op.count += c.count;
-            return;
-        }
-    }
-    Op op;
-    op.first = c.first;
-    op.count = c.count;
-    op.state = c.state;
-    _ops.push_back(op);
-    _batchOpen = true;
 }
 
 void Renderer::render(Node* scene, const RenderTarget& target, const Color4F& clearColor,
                       bool clear) {
     resetStats();
+    const bool outer = _inFrame;
     _inFrame = true;
+    if (!outer) {
+        _device->beginFrame();
+    }
     _device->pushTarget(target);
     if (clear) {
         _device->clear(true, clearColor, true, 1.f, true, 0);
@@ -253,8 +263,12 @@ void Renderer::render(Node* scene, const RenderTarget& target, const Color4F& cl
     }
     flush();
     _device->popTarget();
-    _inFrame = false;
+    _inFrame = outer;
+    if (!outer) {
+        _device->endFrame();
+    }
     _lastFrame = _stats;
+    Graphics::getInstance()->frameEnded();
 }
 
 }  // namespace engine

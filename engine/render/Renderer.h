@@ -8,6 +8,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/render/BatchPlanner.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/RenderTypes.h"
 
@@ -18,9 +19,11 @@ class Node;
 class Texture2D;
 
 // Collects what nodes draw during a visit and executes it on a device. Commands run sorted
-// by global z-order (stable, so equal z keeps scene-graph order); consecutive triangle
+// by global z-order (stable, so equal z keeps scene-graph order); consecutive drawing
 // commands with the same texture, program and blend are drawn as one batch. Group commands
 // keep a nested sequence (clipping, render targets) together at their place in the order.
+// Everything is queued as quads, so the device's quad index pattern serves every draw and no
+// indices are written per frame.
 class Renderer {
   public:
     struct Stats {
@@ -45,12 +48,22 @@ class Renderer {
                       std::size_t vertexCount, const std::uint16_t* indices, std::size_t indexCount,
                       const AffineTransform& transform, unsigned quadCount = 0);
     void addQuad(float globalZ, const DrawState& state, const Quad& quad,
-                 const AffineTransform& transform);
+                 const AffineTransform& transform) {
+        addQuads(globalZ, state, &quad, 1, transform);
+    }
+    void addQuads(float globalZ, const DrawState& state, const Quad* quads, std::size_t count,
+                  const AffineTransform& transform);
     using CustomFunction = std::function<void(RenderDevice&)>;
     void addCustom(float globalZ, CustomFunction function);
     // Commands queued until popGroup() form one group placed at globalZ.
     void pushGroup(float globalZ);
     void popGroup();
+    // A stencil clip placed at globalZ: what is queued after pushClip() is its shape, after
+    // clipContent() what it clips, up to popClip(). Clips of the same kind that do not reach
+    // into each other share one stencil pass.
+    void pushClip(float globalZ, bool inverted, float alphaThreshold);
+    void clipContent();
+    void popClip();
     std::size_t getGroupDepth() const { return _stack.size() - 1; }
 
     // --- execution ---------------------------------------------------------------------
@@ -72,39 +85,24 @@ class Renderer {
     const Stats& getLastFrameStats() const { return _lastFrame; }
 
   private:
-    struct Command {
-        enum Kind : std::uint8_t { TRIANGLES, CUSTOM, GROUP };
-        Kind kind = TRIANGLES;
-        float z = 0.f;
-        std::uint32_t first = 0;  // triangles: first index; custom: function; group: queue
-        std::uint32_t count = 0;
-        std::uint32_t quads = 0;
-        DrawState state;
-    };
-    using Queue = std::vector<Command>;
+    using Command = BatchPlanner::Command;
+    using Queue = BatchPlanner::Queue;
 
     // Everything queued since the last flush.
     struct Frame {
         std::vector<Queue> queues;
         std::vector<Vertex> vertices;
-        std::vector<std::uint32_t> indices;
         std::vector<CustomFunction> customs;
         std::vector<RefPtr<Ref>> kept;
-    };
-
-    // One device call of a flush, planned before the geometry goes to the device.
-    struct Op {
-        bool custom = false;
-        std::uint32_t first = 0;  // draw: first index; custom: function
-        std::uint32_t count = 0;
-        DrawState state;
     };
 
     DrawState resolve(const DrawState& state);
     void keep(Ref* object);
     Queue& current() { return _frame.queues[_stack.back()]; }
-    void planQueue(Frame& frame, std::size_t index);
-    void addToBatch(Frame& frame, const Command& c);
+    Vertex* appendQuads(std::size_t count);
+    void commitQuads(float globalZ, const DrawState& state, std::size_t count, unsigned quads,
+                     std::size_t triangles);
+    std::size_t newQueue();
 
     std::unique_ptr<RenderDevice> _device;
     Frame _frame;
@@ -114,9 +112,8 @@ class Renderer {
     RefPtr<Texture2D> _defaultTexture;
     RefPtr<GLProgram> _defaultProgram;
 
-    // The device calls of the flush being planned; the last draw is the open batch.
-    std::vector<Op> _ops;
-    bool _batchOpen = false;
+    BatchPlanner _planner;
+    std::vector<BatchPlanner::Op> _ops;
 
     bool _executing = false;
     bool _inFrame = false;

@@ -80,12 +80,9 @@ bool ownsEdge(float ex, float ey) {
 
 }  // namespace
 
-void SoftwareDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount,
-                                 const std::uint32_t* indices, std::size_t indexCount) {
+void SoftwareDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount) {
     _vertices = vertices;
     _vertexCount = vertexCount;
-    _indices = indices;
-    _indexCount = indexCount;
 }
 
 std::uint8_t SoftwareDevice::activeLevels(const TargetState& t) const {
@@ -98,21 +95,19 @@ std::uint8_t SoftwareDevice::activeLevels(const TargetState& t) const {
     return n;
 }
 
-void SoftwareDevice::drawTriangles(std::size_t firstIndex, std::size_t count,
-                                   const DrawState& state) {
-    if (_targets.empty() || !_targets.back().color || !state.texture || firstIndex > _indexCount ||
-        count > _indexCount - firstIndex) {
+void SoftwareDevice::drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) {
+    std::size_t quads = _vertexCount / 4;
+    if (_targets.empty() || !_targets.back().color || !state.texture || firstQuad > quads ||
+        count > quads - firstQuad) {
         return;
     }
-    const std::uint32_t* indices = _indices + firstIndex;
     const TargetState& t = _targets.back();
-    for (std::size_t i = 0; i + 2 < count; i += 3) {
-        if (indices[i] >= _vertexCount || indices[i + 1] >= _vertexCount ||
-            indices[i + 2] >= _vertexCount) {
-            continue;
+    for (const Vertex* q = _vertices + firstQuad * 4; count > 0; --count, q += 4) {
+        drawTriangle(t, q[0], q[1], q[2], state);
+        // A lone triangle repeats its last corner; its second half covers nothing.
+        if (!(q[3].x == q[2].x && q[3].y == q[2].y)) {
+            drawTriangle(t, q[3], q[2], q[1], state);
         }
-        drawTriangle(t, _vertices[indices[i]], _vertices[indices[i + 1]], _vertices[indices[i + 2]],
-                     state);
     }
 }
 

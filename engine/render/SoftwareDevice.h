@@ -15,9 +15,8 @@ class Image;
 class SoftwareDevice : public RenderDevice {
   public:
     bool isGpu() const override { return false; }
-    void setGeometry(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
-                     std::size_t indexCount) override;
-    void drawTriangles(std::size_t firstIndex, std::size_t count, const DrawState& state) override;
+    void setGeometry(const Vertex* vertices, std::size_t vertexCount) override;
+    void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) override;
     void pushTarget(const RenderTarget& target) override;
     void popTarget() override;
     void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
@@ -49,8 +48,6 @@ class SoftwareDevice : public RenderDevice {
 
     const Vertex* _vertices = nullptr;
     std::size_t _vertexCount = 0;
-    const std::uint32_t* _indices = nullptr;
-    std::size_t _indexCount = 0;
     std::vector<TargetState> _targets;
     bool _writingStencil = false;
     bool _writeInverted = false;

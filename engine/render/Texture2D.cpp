@@ -1,5 +1,7 @@
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Texture2D::GpuReleaser Texture2D::s_releaser = nullptr;
@@ -48,6 +50,23 @@ void Texture2D::setImage(Image* image) {
     _width = image->getWidth();
     _height = image->getHeight();
     _cpuStale = false;
+    markCpuContentChanged();
+}
+
+void Texture2D::markCpuRegionChanged(int x, int y, int width, int height) {
+    int x0 = std::max(0, x), y0 = std::max(0, y);
+    int x1 = std::min(_width, x + width), y1 = std::min(_height, y + height);
+    if (x1 <= x0 || y1 <= y0) {
+        return;
+    }
+    if (_changed.empty()) {
+        // A GPU copy of the picture as it is now needs only what changes from here on.
+        _partialFrom = _contentVersion;
+        _changed = {x0, y0, x1, y1};
+    } else {
+        _changed = {std::min(_changed.x0, x0), std::min(_changed.y0, y0), std::max(_changed.x1, x1),
+                    std::max(_changed.y1, y1)};
+    }
     ++_contentVersion;
 }
 

@@ -52,6 +52,8 @@ class Texture2D : public Ref {
         unsigned name = 0;
         std::uint64_t generation = 0;  // the GL context the name belongs to
         std::uint64_t uploadedVersion = 0;
+        int width = 0;
+        int height = 0;
         bool filterLinear = true;
     };
     GpuHandle& gpu() { return _gpu; }
@@ -59,7 +61,23 @@ class Texture2D : public Ref {
     void setGpuReadback(std::function<void(Image&)> readback);
     void markGpuContentChanged() { _cpuStale = static_cast<bool>(_readback); }
     // The CPU pixels were drawn into in place; the GPU copy must follow.
-    void markCpuContentChanged() { ++_contentVersion; }
+    void markCpuContentChanged() {
+        ++_contentVersion;
+        _partialFrom = _contentVersion;
+        _changed = {};
+    }
+    // Only this box of the CPU pixels changed: the GPU copy refreshes just that part.
+    void markCpuRegionChanged(int x, int y, int width, int height);
+    // What changed since a GPU copy of version getPartialFrom() or later; empty when the
+    // whole picture must go up again.
+    struct Region {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+    const Region& getChangedRegion() const { return _changed; }
+    std::uint64_t getPartialFrom() const { return _partialFrom; }
+    // The GPU copy now matches the CPU pixels.
+    void markUploaded() { _changed = {}; }
     // After an upload: drops the CPU copy when it can be decoded again and is not kept.
     void releaseCpuPixelsAfterUpload();
 
@@ -77,6 +95,8 @@ class Texture2D : public Ref {
     int _height = 0;
     RefPtr<Image> _image;
     std::uint64_t _contentVersion = 1;
+    std::uint64_t _partialFrom = 1;
+    Region _changed;
     bool _linear = true;
     bool _cpuStale = false;
     std::function<void(Image&)> _readback;

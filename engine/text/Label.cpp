@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Font.h"
 
@@ -315,12 +316,21 @@ Texture2D* Label::getTexture() {
     if (_textureDirty) {
         updateTexture();
     }
-    return _texture.get();
+    return _slot ? _slot->getTexture() : _texture.get();
+}
+
+Rect Label::getTextureRect() {
+    Texture2D* texture = getTexture();
+    if (_slot) {
+        return _slot->getRect();
+    }
+    return texture ? Rect{Vec2::ZERO, texture->getContentSize()} : Rect::ZERO;
 }
 
 void Label::updateTexture() {
     _textureDirty = false;
     _texture.reset();
+    _slot.reset();
     if (_layout.lines.empty() || !_layout.ok) {
         return;
     }
@@ -431,26 +441,53 @@ void Label::updateTexture() {
             p[3] = static_cast<std::uint8_t>(std::lround(a * 255.f));
         }
     }
-    _texture = Texture2D::createWithImage(image);
+    // Most text goes on the shared atlas, so labels batch with each other.
+    _slot = Graphics::getInstance()->getTextureAtlas()->add(*image);
+    if (!_slot) {
+        _texture = Texture2D::createWithImage(image);
+    }
     _textureRect = {-mL, cs.height + mT - static_cast<float>(H), static_cast<float>(W),
                     static_cast<float>(H)};
+    _pictureAnchor = getAnchorPointInPoints();
 }
 
 void Label::draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t) {
     if (!renderer) {
         return;
     }
-    Texture2D* texture = getTexture();
+    // A label that still has its previous picture waits for a later frame once this frame
+    // has made its share of pictures; a new one is made at once.
+    if (_textureDirty) {
+        const Size& cs = getContentSize();
+        auto pixels = static_cast<std::size_t>(std::max(0.f, cs.width) * std::max(0.f, cs.height));
+        bool mayWait = _slot || _texture;
+        if (Graphics::getInstance()->spendFrameWork(pixels) || !mayWait) {
+            updateTexture();
+        }
+    }
+    Texture2D* texture = _slot ? _slot->getTexture() : _texture.get();
     if (!texture) {
         return;
     }
+    float u1 = 0.f, v1 = 0.f, u2 = 1.f, v2 = 1.f;
+    if (_slot) {
+        const Rect& r = _slot->getRect();
+        auto w = static_cast<float>(texture->getPixelsWide());
+        auto h = static_cast<float>(texture->getPixelsHigh());
+        u1 = r.getMinX() / w;
+        u2 = r.getMaxX() / w;
+        v1 = r.getMinY() / h;
+        v2 = r.getMaxY() / h;
+    }
+    // A picture kept from before a change of size stays where it was drawn.
+    Vec2 shift = getAnchorPointInPoints() - _pictureAnchor;
     Quad q;
-    float x1 = _textureRect.getMinX(), x2 = _textureRect.getMaxX();
-    float y1 = _textureRect.getMinY(), y2 = _textureRect.getMaxY();
-    q.bl = {x1, y1, vertexColor(), 0.f, 1.f};
-    q.br = {x2, y1, vertexColor(), 1.f, 1.f};
-    q.tl = {x1, y2, vertexColor(), 0.f, 0.f};
-    q.tr = {x2, y2, vertexColor(), 1.f, 0.f};
+    float x1 = _textureRect.getMinX() + shift.x, x2 = _textureRect.getMaxX() + shift.x;
+    float y1 = _textureRect.getMinY() + shift.y, y2 = _textureRect.getMaxY() + shift.y;
+    q.bl = {x1, y1, vertexColor(), u1, v2};
+    q.br = {x2, y1, vertexColor(), u2, v2};
+    q.tl = {x1, y2, vertexColor(), u1, v1};
+    q.tr = {x2, y2, vertexColor(), u2, v1};
     renderer->addQuad(getGlobalZOrder(), drawState(texture), q, transform);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/nodes/DrawableNode.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureAtlas.h"
 #include "engine/text/TextLayout.h"
 
 namespace engine {
@@ -105,8 +107,11 @@ class Label : public DrawableNode {
     void setOverflow(Overflow overflow);
     Overflow getOverflow() const { return _overflow; }
 
-    // The rendered picture (made on demand); null for empty text.
+    // The texture the text draws from (made on demand; for most labels a page of the shared
+    // atlas) and where its picture lies on it, in pixels from the top-left. Null for empty
+    // text.
     Texture2D* getTexture();
+    Rect getTextureRect();
 
     void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags) override;
 
@@ -139,8 +144,11 @@ class Label : public DrawableNode {
     float _usedLineHeight = 0.f;
     int _lineCount = 0;
     bool _textureDirty = true;
+    // The picture: a spot on the shared atlas, or a texture of its own when it is too big.
+    std::shared_ptr<TextureAtlas::Slot> _slot;
     RefPtr<Texture2D> _texture;
-    Rect _textureRect;  // where the texture sits in node space
+    Rect _textureRect;    // where the picture sits in node space
+    Vec2 _pictureAnchor;  // the anchor in points when the picture was made
 };
 
 }  // namespace engine

@@ -364,10 +364,10 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransfor
     float z = getGlobalZOrder();
     AffineTransform world = parentTransform * getNodeToParentTransform();
     const Size& size = getContentSize();
-    renderer->pushGroup(z);
     // Unrotated and unskewed, the view is a rectangle on screen: a scissor does.
     if (world.b == 0.f && world.c == 0.f && world.a > 0.f && world.d > 0.f) {
         Rect onScreen{world.tx, world.ty, size.width * world.a, size.height * world.d};
+        renderer->pushGroup(z);
         renderer->addCustom(z, [onScreen](RenderDevice& d) { d.pushScissor(onScreen); });
         Node::visit(renderer, parentTransform, parentFlags);
         renderer->addCustom(z, [](RenderDevice& d) { d.popScissor(); });
@@ -380,12 +380,11 @@ void ScrollView::visit(Renderer* renderer, const AffineTransform& parentTransfor
     q.br = {size.width, 0.f, white, 0.5f, 0.5f};
     q.tl = {0.f, size.height, white, 0.5f, 0.5f};
     q.tr = {size.width, size.height, white, 0.5f, 0.5f};
-    renderer->addCustom(z, [](RenderDevice& d) { d.clipBegin(false, 1.f); });
+    renderer->pushClip(z, false, 1.f);
     renderer->addQuad(z, DrawState{}, q, world);
-    renderer->addCustom(z, [](RenderDevice& d) { d.clipContent(); });
+    renderer->clipContent();
     Node::visit(renderer, parentTransform, parentFlags);
-    renderer->addCustom(z, [](RenderDevice& d) { d.clipEnd(); });
-    renderer->popGroup();
+    renderer->popClip();
 }
 
 }  // namespace engine

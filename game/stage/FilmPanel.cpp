@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/nodes/Sprite.h"
+#include "stage/StageSheet.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteAnimation.h"
 
@@ -47,7 +48,7 @@ void FilmPanel::buildPointers() {
     const StageInfo* info = GameManager::getInstance()->getStageInfo();
     const int n = info ? static_cast<int>(info->items.size()) : 0;
     for (int i = 0; i < n; ++i) {
-        if (auto pointer = ImageManager::getSprite(POINTER_IMAGE)) {
+        if (auto pointer = StageSheet::getSprite(POINTER_IMAGE)) {
             pointer->setPosition(20.f - 50.f * n + 50.f * i, 32.f);
             pointer->setTag(i + 1);
             addChild(pointer);
@@ -76,7 +77,7 @@ void FilmPanel::onSpotIt(const std::string& id) {
     if (engine::Node* pointer = getChildByTag(i + 1)) {
         pointer->runAction(engine::EaseBackInOut::create(engine::ScaleTo::create(0.15f, 0.82f)));
     }
-    if (auto check = ImageManager::getSprite(CHECK_IMAGE)) {
+    if (auto check = StageSheet::getSprite(CHECK_IMAGE)) {
         check->setPosition(-50.f * (n - 1 - i) - 16.f, 27.f);
         check->setName("check_" + id);
         addChild(check);

@@ -10,6 +10,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "stage/IngameItemCount.h"
+#include "stage/StageSheet.h"
 #include "ui/ImageManager.h"
 #include "ui/SpriteButton.h"
 
@@ -26,7 +27,7 @@ bool IngameItem::initWithParams(int kind_) {
     const StageInfo* info = GameManager::getInstance()->getStageInfo();
     free = info && info->stage == 1 && !info->isLandmark;
 
-    highlight = ImageManager::getSprite("images/stage/item_recommend.png");
+    highlight = StageSheet::getSprite("images/stage/item_recommend.png");
     if (!highlight) {
         highlight = engine::Sprite::create();
     }
@@ -39,7 +40,7 @@ bool IngameItem::initWithParams(int kind_) {
         button = SpriteButton::create();
     }
     button->setName("hint_button");
-    icon = ImageManager::getSprite("images/stage/icon_item_hint.png");
+    icon = StageSheet::getSprite("images/stage/icon_item_hint.png");
     if (icon) {
         button->addIcon(icon, icon->getContentSize().width / 2.f, 0.f);
     }
@@ -72,7 +73,7 @@ void IngameItem::onItemClickHandler() {
     ItemUseRecord record{std::to_string(kind), free ? "1" : "0", false};
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(EVENT_ITEM_USE,
                                                                                &record);
-    auto cooling = ImageManager::getSprite("images/stage/item_hint.png");
+    auto cooling = StageSheet::getSprite("images/stage/item_hint.png");
     button->setEnabledDelay(COOL_DOWN, cooling);
 }
 

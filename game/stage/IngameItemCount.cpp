@@ -1,6 +1,7 @@
 #include "stage/IngameItemCount.h"
 
 #include "engine/nodes/Sprite.h"
+#include "stage/StageSheet.h"
 #include "text/LanguageManager.h"
 #include "ui/ImageManager.h"
 #include "ui/TextBox.h"
@@ -15,7 +16,7 @@ bool IngameItemCount::initWithParams(int count_, bool isFree_) {
     }
     setName("item_count");
     isFree = isFree_;
-    if (auto bg = ImageManager::getSprite("images/common/icon/item_bg.png")) {
+    if (auto bg = StageSheet::getSprite("images/common/icon/item_bg.png")) {
         setContentSize(bg->getContentSize());
         addChild(bg);
     }
@@ -29,7 +30,7 @@ void IngameItemCount::onUpdate(int count_) {
     count = count_;
     contentNode->removeAllChildren();
     if (!isFree && count < 1) {
-        if (auto plus = ImageManager::getSprite("images/common/icon/item_plus.png")) {
+        if (auto plus = StageSheet::getSprite("images/common/icon/item_plus.png")) {
             plus->setName("plus");
             contentNode->addChild(plus);
         }

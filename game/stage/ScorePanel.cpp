@@ -5,6 +5,7 @@
 #include "app/GameManager.h"
 #include "engine/action/Actions.h"
 #include "engine/nodes/Sprite.h"
+#include "stage/StageSheet.h"
 #include "ui/ImageManager.h"
 #include "ui/TextBox.h"
 
@@ -24,7 +25,7 @@ bool ScorePanel::init() {
     // A zero last threshold would divide by zero below.
     thresholds[2] = std::max(thresholds[2], 1);
     float bgWidth = 0.f;
-    if (auto bg = ImageManager::getSprite("images/stage/score_bg.png")) {
+    if (auto bg = StageSheet::getSprite("images/stage/score_bg.png")) {
         bg->setPosition(0.f, 8.f);
         bgWidth = bg->getContentSize().width;
         addChild(bg);
@@ -33,15 +34,16 @@ bool ScorePanel::init() {
     scoreText = TextBox::create(120, 35, "ui_sans_005", 32, ALIGN_RIGHT, OVERFLOW_SHRINK, 0, 0);
     scoreText->setName("score_text");
     scoreText->setPosition(left - 90.f, 8.f);
-    if (auto icon = ImageManager::getSprite("images/popup/stage/icon_point.png")) {
+    if (auto icon = StageSheet::getSprite("images/popup/stage/icon_point.png")) {
         icon->setScale(0.8f);
         scoreText->addLeftIcon(icon, 5, -2);
     }
     addChild(scoreText);
-    bar = ImageManager::getSprite("images/stage/score_bar.png");
+    bar = StageSheet::getSprite("images/stage/score_bar.png");
     if (!bar) {
         bar = engine::Sprite::create();
     }
+    barOrigin = bar->getTextureRect().origin;
     const float barWidth = bar->getContentSize().width;
     bar->setAnchorPoint({0.f, 0.5f});
     bar->setPosition(left, 8.f);
@@ -52,12 +54,12 @@ bool ScorePanel::init() {
              barWidth * static_cast<float>(thresholds[1]) / t3 + left, barWidth + left};
     for (int k = 0; k < 3; ++k) {
         if (k < 2) {
-            if (auto divider = ImageManager::getSprite("images/stage/bar.png")) {
+            if (auto divider = StageSheet::getSprite("images/stage/bar.png")) {
                 divider->setPosition(marks[k], 8.f);
                 addChild(divider);
             }
         }
-        if (auto star = ImageManager::getSprite("images/stage/star_bg.png")) {
+        if (auto star = StageSheet::getSprite("images/stage/star_bg.png")) {
             star->setPosition(marks[k], -7.f);
             addChild(star);
         }
@@ -72,11 +74,11 @@ void ScorePanel::onUpdate() {
     const int finds = info ? info->getFindCount() : 0;
     const int t3 = thresholds[2];
     bar->setTextureRect(
-        {0.f, 0.f, BAR_PIXELS * static_cast<float>(std::min(finds, t3)) / static_cast<float>(t3),
-         24.f});
+        {barOrigin.x, barOrigin.y,
+         BAR_PIXELS * static_cast<float>(std::min(finds, t3)) / static_cast<float>(t3), 24.f});
     scoreText->setText(std::to_string(finds) + "/" + std::to_string(t3));
     if (starsShown < 3 && finds >= thresholds[starsShown]) {
-        if (auto star = ImageManager::getSprite("images/stage/icon_star.png")) {
+        if (auto star = StageSheet::getSprite("images/stage/icon_star.png")) {
             star->setName("star_" + std::to_string(starsShown + 1));
             star->setPosition(marks[starsShown], -7.f);
             star->setScale(3.f);

@@ -34,5 +34,7 @@ class ScorePanel : public engine::Node {
     std::array<float, 3> marks{};
     int starsShown = 0;
     engine::RefPtr<engine::Sprite> bar;
+    // Where the bar's picture starts on its texture (a frame of the stage sheet).
+    engine::Vec2 barOrigin;
     engine::RefPtr<TextBox> scoreText;
 };

@@ -4,6 +4,7 @@
 #include "engine/action/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrameCache.h"
+#include "stage/StageSheet.h"
 #include "ui/ImageManager.h"
 
 namespace {
@@ -47,7 +48,7 @@ engine::Vec2 ScreenItem::patchCentre() const {
 void ScreenItem::onSpotIt() {
     found = true;
     patch->runAction(engine::FadeOut::create(0.3f));
-    if (auto pointer = ImageManager::getSprite(POINTER_IMAGE)) {
+    if (auto pointer = StageSheet::getSprite(POINTER_IMAGE)) {
         pointer->setPosition(patchCentre());
         addChild(pointer);
     }
@@ -59,7 +60,7 @@ void ScreenItem::onHint() {
     hintNode = engine::Node::create();
     hintNode->setPosition(patchCentre());
     addChild(hintNode);
-    if (auto ring = ImageManager::getSprite(HINT_IMAGE)) {
+    if (auto ring = StageSheet::getSprite(HINT_IMAGE)) {
         ring->setScale(0.f);
         ring->setOpacity(0);
         ring->runAction(engine::Spawn::create(
@@ -67,7 +68,7 @@ void ScreenItem::onHint() {
             engine::EaseBounceIn::create(engine::ScaleTo::create(0.3f, 1.f))));
         hintNode->addChild(ring);
     }
-    if (auto glow = ImageManager::getSprite(HINT_GLOW_IMAGE)) {
+    if (auto glow = StageSheet::getSprite(HINT_GLOW_IMAGE)) {
         glow->setOpacity(0);
         auto pulse =
             engine::Sequence::create(engine::FadeIn::create(0.4f), engine::FadeOut::create(0.2f));

@@ -18,6 +18,7 @@
 #include "stage/HitDetectHelper.h"
 #include "stage/ScreenItem.h"
 #include "stage/StageMain.h"
+#include "stage/StageSheet.h"
 #include "ui/CommonUtil.h"
 #include "ui/ImageManager.h"
 
@@ -90,7 +91,7 @@ bool ScreenMain::initWithParams(bool isRight) {
         }
     }
 
-    if (auto stroke = engine::Scale9Sprite::create(STROKE_IMAGE, {20.f, 20.f, 60.f, 60.f})) {
+    if (auto stroke = StageSheet::getScale9Sprite(STROKE_IMAGE, {20.f, 20.f, 60.f, 60.f})) {
         stroke->setContentSize({510.f, 510.f});
         stroke->setPosition(SIDE / 2.f, -SIDE / 2.f);
         addChild(stroke);
@@ -138,7 +139,7 @@ void ScreenMain::onMiss(const engine::Vec2& at) {
     if (sound->isVibeEnabled()) {
         playVibration(1);
     }
-    if (auto mark = ImageManager::getSprite(WRONG_IMAGE)) {
+    if (auto mark = StageSheet::getSprite(WRONG_IMAGE)) {
         mark->setPosition(at);
         mark->setName("miss_mark");
         mark->runAction(

@@ -1,6 +1,7 @@
 #include "stage/StepPanel.h"
 
 #include "engine/nodes/Sprite.h"
+#include "stage/StageSheet.h"
 #include "ui/ImageManager.h"
 #include "ui/TextBox.h"
 
@@ -26,7 +27,7 @@ void StepPanel::onUpdate(int step) {
         const char* path = i == step  ? "images/stage/step_on.png"
                            : i < step ? "images/stage/step_clear.png"
                                       : "images/stage/step_off.png";
-        auto sprite = ImageManager::getSprite(path);
+        auto sprite = StageSheet::getSprite(path);
         if (!sprite) {
             continue;
         }

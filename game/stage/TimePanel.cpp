@@ -8,6 +8,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
 #include "stage/StageMain.h"
+#include "stage/StageSheet.h"
 #include "ui/ImageManager.h"
 
 namespace {
@@ -31,16 +32,17 @@ bool TimePanel::init() {
     }
     setName("time_panel");
     float bottom = 0.f;
-    if (auto bg = ImageManager::getSprite("images/stage/time_bg.png")) {
+    if (auto bg = StageSheet::getSprite("images/stage/time_bg.png")) {
         bottom = -bg->getContentSize().height / 2.f;
         bg->setAnchorPoint({0.5f, 0.f});
         bg->setPosition(0.f, bottom);
         addChild(bg);
     }
-    bar = ImageManager::getSprite("images/stage/time_bar.png");
+    bar = StageSheet::getSprite("images/stage/time_bar.png");
     if (!bar) {
         bar = engine::Sprite::create();
     }
+    barOrigin = bar->getTextureRect().origin;
     bar->setAnchorPoint({0.5f, 0.f});
     bar->setPosition(0.f, bottom);
     addChild(bar);
@@ -73,7 +75,8 @@ float TimePanel::getFraction() const {
 
 void TimePanel::showFraction() {
     const float f = getFraction();
-    bar->setTextureRect({0.f, BAR_HEIGHT - BAR_HEIGHT * f, 20.f, BAR_HEIGHT * f});
+    bar->setTextureRect(
+        {barOrigin.x, barOrigin.y + BAR_HEIGHT - BAR_HEIGHT * f, 20.f, BAR_HEIGHT * f});
 }
 
 void TimePanel::onTick(float dt) {

@@ -47,4 +47,6 @@ class TimePanel : public engine::Node {
     int lastWarnSecond = -1;
     bool ticking = false;
     engine::RefPtr<engine::Sprite> bar;
+    // Where the bar's picture starts on its texture (a frame of the stage sheet).
+    engine::Vec2 barOrigin;
 };

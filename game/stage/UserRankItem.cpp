@@ -6,10 +6,10 @@
 #include "engine/nodes/ClippingNode.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "stage/StageSheet.h"
 #include "stage/StageUserInfo.h"
 #include "text/StringUtil.h"
 #include "ui/CommonUtil.h"
-#include "ui/ImageManager.h"
 #include "ui/ProfileSprite.h"
 #include "ui/TextBox.h"
 
@@ -37,34 +37,34 @@ bool UserRankItem::initWithParams(std::shared_ptr<StageUserInfo> info_) {
     info = std::move(info_);
     setName("rank_" + info->useridx);
     const bool mine = GameManager::isMyEntry(info.get());
-    if (auto bg = ImageManager::getSprite(mine ? "images/stage/cbg_rank_me.png"
-                                               : "images/stage/cbg_rank.png")) {
+    if (auto bg = StageSheet::getSprite(mine ? "images/stage/cbg_rank_me.png"
+                                             : "images/stage/cbg_rank.png")) {
         addChild(bg);
     }
-    if (auto ring = ImageManager::getSprite(RING_IMAGE)) {
+    if (auto ring = StageSheet::getSprite(RING_IMAGE)) {
         ring->setPosition(-21.f, 0.f);
         ring->setScale(0.5f);
         ring->setColor(mine ? engine::Color3B{23, 14, 86} : engine::Color3B{255, 255, 255});
         addChild(ring);
     }
-    auto stencil = ImageManager::getSprite(RING_IMAGE);
+    auto stencil = StageSheet::getSprite(RING_IMAGE);
     auto photo = engine::ClippingNode::create(stencil ? stencil.get() : nullptr);
     photo->setAlphaThreshold(0.05f);
     photo->setPosition(-21.f, 0.f);
     photo->setScale(0.49f);
     engine::RefPtr<engine::Node> face;
     if (info->avatartype != 0) {
-        face = CommonUtil::getAvatar(info->avatartype);
+        face = StageSheet::getSprite(CommonUtil::getAvatarPath(info->avatartype));
     } else if (!info->picture.empty()) {
         face = ProfileSprite::create(info->picture, PROFILE_IMAGE, 100, 100);
     } else {
-        face = ImageManager::getSprite(PROFILE_IMAGE);
+        face = StageSheet::getSprite(PROFILE_IMAGE);
     }
     if (face) {
         photo->addChild(face);
     }
     addChild(photo);
-    if (auto film = ImageManager::getSprite("images/stage/icon_film.png")) {
+    if (auto film = StageSheet::getSprite("images/stage/icon_film.png")) {
         CommonUtil::scaleImage(film, 21.f, 27.f);
         film->setPosition(26.f, 0.f);
         addChild(film);
@@ -75,7 +75,7 @@ bool UserRankItem::initWithParams(std::shared_ptr<StageUserInfo> info_) {
     countText->setPosition(53.f, 0.f);
     addChild(countText);
     showPoint();
-    rankIcon = ImageManager::getSprite(rankIconPath(1));
+    rankIcon = StageSheet::getSprite(rankIconPath(1));
     if (rankIcon) {
         rankIcon->setPosition(-55.f, 0.f);
         addChild(rankIcon);
@@ -113,6 +113,6 @@ void UserRankItem::updateMyPoint() {
 void UserRankItem::updateRank(int r) {
     rank = r;
     if (rankIcon) {
-        rankIcon->setTexture(ImageManager::getTexture(rankIconPath(r)));
+        StageSheet::setPicture(rankIcon.get(), rankIconPath(r));
     }
 }

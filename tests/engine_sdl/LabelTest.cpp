@@ -23,8 +23,9 @@ Coverage coverage(Label* label, const Color4B& color) {
         return c;
     }
     Image* image = t->getImage();
-    for (int y = 0; y < image->getHeight(); ++y) {
-        for (int x = 0; x < image->getWidth(); ++x) {
+    const Rect r = label->getTextureRect();
+    for (int y = static_cast<int>(r.getMinY()); y < static_cast<int>(r.getMaxY()); ++y) {
+        for (int x = static_cast<int>(r.getMinX()); x < static_cast<int>(r.getMaxX()); ++x) {
             Color4B p = image->getPixel(x, y);
             c.drawn += p.a > 0;
             c.matching += p.a == 255 && near(p, color, 8);
@@ -96,7 +97,7 @@ TEST_F(LabelTest, TextWiderThanATextureIsClampedNotBlank) {
     EXPECT_GT(label->getContentSize().width, 8192.f);
     Texture2D* t = label->getTexture();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->getPixelsWide(), 8192);
+    EXPECT_EQ(label->getTextureRect().size.width, 8192.f);
     EXPECT_GT(coverage(label.get(), Color4B{255, 255, 255, 255}).matching, 1000);
 }
 

@@ -20,6 +20,7 @@ void AssetList::picture(const std::string& path, int w, int h, const std::string
     entry.height = h;
     entry.how = how;
     bool jpeg = endsWith(path, ".jpg");
+    entry.draw = draw;
     entry.make = [w, h, jpeg, draw = std::move(draw)](const std::string& out) {
         Image img(w, h);
         cairo_set_line_join(img.cr(), CAIRO_LINE_JOIN_ROUND);

@@ -19,6 +19,8 @@ struct AssetSpec {
     int height = 0;
     std::string how;  // one line for the manifest
     std::function<void(const std::string& fullPath)> make;
+    // How a picture is drawn, so a sheet can draw it again among others; empty otherwise.
+    std::function<void(Image&)> draw;
 };
 
 // The plan of everything to generate; making it is cheap, producing the files is not.

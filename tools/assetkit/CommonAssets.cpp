@@ -149,18 +149,15 @@ void CommonAssets::addButtons(AssetList& list) {
     list.picture("images/common/btn/btn_x.png", 62, 62, "round red close button with a cross",
                  [](Image& img) { UiKit::roundButton(img, pal::red, Icon::Cross); });
     list.picture("images/common/btn/btn_facebook_signin.png", 400, 76,
-                 "blue sign-in button with the f mark", [](Image& img) {
+                 "blue sign-in button with the f mark, wordless", [](Image& img) {
+                     // The popup's title names the action in the player's language.
                      UiKit::button(img, Colour::hex(0x1877F2), 20);
-                     Icons::draw(img.cr(), Icon::Facebook, 44, 35, 44);
-                     UiKit::text(img, "Sign in with Facebook", 218, 35, 26, pal::white,
-                                 pal::outline, 2, Face::Sans, 300);
+                     Icons::draw(img.cr(), Icon::Facebook, 200, 35, 52);
                  });
     list.picture("images/common/btn/btn_apple_signin.png", 400, 76,
-                 "black sign-in button with an apple mark", [](Image& img) {
+                 "black sign-in button with an apple mark, wordless", [](Image& img) {
                      UiKit::button(img, Colour::hex(0x2B2B2B), 20);
-                     Icons::draw(img.cr(), Icon::Apple, 44, 35, 44, pal::white);
-                     UiKit::text(img, "Sign in with Apple", 218, 35, 26, pal::white, pal::outline,
-                                 2, Face::Sans, 300);
+                     Icons::draw(img.cr(), Icon::Apple, 200, 35, 52, pal::white);
                  });
 }
 

@@ -25,6 +25,7 @@
 #include "assetkit/ShareCards.h"
 #include "assetkit/SoundSynth.h"
 #include "assetkit/StageSet.h"
+#include "assetkit/StageUiSheet.h"
 #include "assetkit/StyleCatalog.h"
 #include "assetkit/TextCatalog.h"
 
@@ -135,6 +136,7 @@ AssetList Generator::plan(const GeneratorOptions& o) {
         ScreenAssets::add(list);
         MapAssets::add(list);
         PopupAssets::add(list);
+        StageUiSheet::add(list);
     }
     if (o.shares) {
         ShareCards::add(list);

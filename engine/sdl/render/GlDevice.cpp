@@ -1,5 +1,6 @@
 #include "engine/sdl/render/GlDevice.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -188,8 +189,32 @@ bool GlDevice::ensureProgram(GLProgram* program) {
     return true;
 }
 
-void GlDevice::bindTexture(Texture2D* texture) {
+void GlDevice::beginFrame() {
+    _inFrame = true;
+    _uploaded = 0;
+}
+
+void GlDevice::endFrame() {
+    _inFrame = false;
+}
+
+bool GlDevice::bindTexture(Texture2D* texture, bool mayWait) {
     auto& gpu = texture->gpu();
+    const bool whole =
+        !gpu.name || gpu.generation != _generation ||
+        (gpu.uploadedVersion != texture->getContentVersion() &&
+         (gpu.uploadedVersion < texture->getPartialFrom() || texture->getChangedRegion().empty()));
+    if (whole) {
+        // A frame sends at most its budget of new pictures; the rest go up in later frames.
+        std::size_t bytes = static_cast<std::size_t>(texture->getPixelsWide()) *
+                            static_cast<std::size_t>(texture->getPixelsHigh()) * 4;
+        // Only on the window: a render texture drawn now may be kept as it is.
+        bool onWindow = !_targets.empty() && !_targets.back().target.storage;
+        if (mayWait && _inFrame && onWindow && _uploaded > 0 && _uploaded + bytes > _uploadBudget) {
+            return false;
+        }
+        _uploaded += bytes;
+    }
     bool fresh = false;
     if (!gpu.name || gpu.generation != _generation) {
         gpu = {};
@@ -203,13 +228,30 @@ void GlDevice::bindTexture(Texture2D* texture) {
     }
     if (fresh || gpu.uploadedVersion != texture->getContentVersion()) {
         Image* image = texture->getImage();
-        gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0,
-                       GL_RGBA, GL_UNSIGNED_BYTE, image->getData());
+        const Texture2D::Region& changed = texture->getChangedRegion();
+        if (!fresh && gpu.width == image->getWidth() && gpu.height == image->getHeight() &&
+            gpu.uploadedVersion >= texture->getPartialFrom() && !changed.empty()) {
+            // Only the changed box goes up (an atlas page taking one more picture).
+            gl::PixelStorei(GL_UNPACK_ROW_LENGTH, image->getWidth());
+            gl::PixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x0);
+            gl::PixelStorei(GL_UNPACK_SKIP_ROWS, changed.y0);
+            gl::TexSubImage2D(GL_TEXTURE_2D, 0, changed.x0, changed.y0, changed.x1 - changed.x0,
+                              changed.y1 - changed.y0, GL_RGBA, GL_UNSIGNED_BYTE, image->getData());
+            gl::PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            gl::PixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            gl::PixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        } else {
+            gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->getWidth(), image->getHeight(), 0,
+                           GL_RGBA, GL_UNSIGNED_BYTE, image->getData());
+            gpu.width = image->getWidth();
+            gpu.height = image->getHeight();
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            fresh = true;
+        }
         gpu.uploadedVersion = texture->getContentVersion();
+        texture->markUploaded();
         texture->releaseCpuPixelsAfterUpload();
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        fresh = true;
     }
     if (fresh || gpu.filterLinear != texture->isLinearFiltered()) {
         GLint filter = texture->isLinearFiltered() ? GL_LINEAR : GL_NEAREST;
@@ -217,36 +259,52 @@ void GlDevice::bindTexture(Texture2D* texture) {
         gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         gpu.filterLinear = texture->isLinearFiltered();
     }
+    return true;
 }
 
-namespace {
-
-// Streams a frame's data into a buffer that persists across frames; it is reallocated only
-// when a frame outgrows it.
-void stream(GLenum target, std::size_t& capacity, const void* data, std::size_t bytes) {
-    if (bytes > capacity) {
-        capacity = std::max<std::size_t>(bytes, capacity * 2);
-        gl::BufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    }
-    gl::BufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
-}
-
-}  // namespace
-
-void GlDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount,
-                           const std::uint32_t* indices, std::size_t indexCount) {
-    if (vertexCount == 0 || indexCount == 0) {
+void GlDevice::ensureQuadIndices(std::size_t quads) {
+    if (quads <= _quadCapacity) {
         return;
     }
+    std::size_t capacity = std::max<std::size_t>({quads, _quadCapacity * 2, 1024});
+    std::vector<std::uint32_t> pattern(capacity * 6);
+    for (std::size_t q = 0; q < capacity; ++q) {
+        auto v = static_cast<std::uint32_t>(q * 4);
+        std::uint32_t* i = pattern.data() + q * 6;
+        i[0] = v;
+        i[1] = v + 1;
+        i[2] = v + 2;
+        i[3] = v + 3;
+        i[4] = v + 2;
+        i[5] = v + 1;
+    }
     gl::BindVertexArray(_vao);
-    gl::BindBuffer(GL_ARRAY_BUFFER, _vbo);
-    stream(GL_ARRAY_BUFFER, _vboBytes, vertices, vertexCount * sizeof(Vertex));
     gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, _ibo);
-    stream(GL_ELEMENT_ARRAY_BUFFER, _iboBytes, indices, indexCount * sizeof(std::uint32_t));
+    gl::BufferData(GL_ELEMENT_ARRAY_BUFFER,
+                   static_cast<GLsizeiptr>(pattern.size() * sizeof(std::uint32_t)), pattern.data(),
+                   GL_STATIC_DRAW);
+    _quadCapacity = capacity;
 }
 
-void GlDevice::drawTriangles(std::size_t firstIndex, std::size_t count, const DrawState& state) {
-    if (_targets.empty() || count == 0) {
+void GlDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount) {
+    if (vertexCount == 0) {
+        return;
+    }
+    ensureQuadIndices(vertexCount / 4);
+    gl::BindVertexArray(_vao);
+    gl::BindBuffer(GL_ARRAY_BUFFER, _vbo);
+    std::size_t bytes = vertexCount * sizeof(Vertex);
+    // A fresh store each flush, so the driver never waits for last frame's draws to finish
+    // with the old one.
+    if (bytes > _vboBytes) {
+        _vboBytes = std::max(bytes, _vboBytes * 2);
+    }
+    gl::BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vboBytes), nullptr, GL_STREAM_DRAW);
+    gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices);
+}
+
+void GlDevice::drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) {
+    if (_targets.empty() || count == 0 || firstQuad + count > _quadCapacity) {
         return;
     }
     GLProgram* program = state.program;
@@ -277,14 +335,16 @@ void GlDevice::drawTriangles(std::size_t firstIndex, std::size_t count, const Dr
         gl::Uniform1f(gpu.alphaThreshold, _stencilAlphaThreshold);
     }
     gl::ActiveTexture(GL_TEXTURE0);
-    bindTexture(state.texture);
+    if (!bindTexture(state.texture, true)) {
+        return;
+    }
     if (!(_blend == state.blend)) {
         gl::BlendFunc(state.blend.src, state.blend.dst);
         _blend = state.blend;
     }
     gl::BindVertexArray(_vao);
-    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+    gl::DrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(firstQuad * 6 * sizeof(std::uint32_t)));
 }
 
 void GlDevice::ensureFramebuffer(RenderTargetStorage* storage) {

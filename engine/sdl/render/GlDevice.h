@@ -19,9 +19,11 @@ class GlDevice : public RenderDevice {
     ~GlDevice() override;
 
     bool isGpu() const override { return true; }
-    void setGeometry(const Vertex* vertices, std::size_t vertexCount, const std::uint32_t* indices,
-                     std::size_t indexCount) override;
-    void drawTriangles(std::size_t firstIndex, std::size_t count, const DrawState& state) override;
+    void setGeometry(const Vertex* vertices, std::size_t vertexCount) override;
+    void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) override;
+    void beginFrame() override;
+    void endFrame() override;
+    void setUploadBudget(std::size_t bytes) override { _uploadBudget = bytes; }
     void pushTarget(const RenderTarget& target) override;
     void popTarget() override;
     void clear(bool color, const Color4F& rgba, bool depth, float depthValue, bool stencil,
@@ -53,7 +55,9 @@ class GlDevice : public RenderDevice {
 
     explicit GlDevice(bool gles);
     bool ensureProgram(GLProgram* program);
-    void bindTexture(Texture2D* texture);
+    void ensureQuadIndices(std::size_t quads);
+    // False when the picture's upload waits for a later frame (nothing is bound then).
+    bool bindTexture(Texture2D* texture, bool mayWait = false);
     void ensureFramebuffer(RenderTargetStorage* storage);
     void applyTarget(const TargetState& state);
     void applyContentStencil(const TargetState& state);
@@ -64,13 +68,17 @@ class GlDevice : public RenderDevice {
     unsigned _vao = 0;
     unsigned _vbo = 0;
     unsigned _ibo = 0;
-    // Bytes the buffers hold; they grow and are reused, never remade per frame.
+    // The vertex buffer grows and is reused, never remade per frame. The index buffer holds
+    // the quad pattern for this many quads, written only when it has to grow.
     std::size_t _vboBytes = 0;
-    std::size_t _iboBytes = 0;
+    std::size_t _quadCapacity = 0;
     std::vector<TargetState> _targets;
     GLProgram* _program = nullptr;
     Texture2D* _texture = nullptr;
     BlendFunc _blend{0xffffffffu, 0xffffffffu};
+    bool _inFrame = false;
+    std::size_t _uploadBudget = 8u << 20;
+    std::size_t _uploaded = 0;
     bool _writingStencil = false;
     float _stencilAlphaThreshold = 1.f;
 };
