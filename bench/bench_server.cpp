@@ -187,8 +187,9 @@ Figures run(const std::vector<int>& ports, const std::string& command, int clien
     return all;
 }
 
-// The figures of the server before this pool of connections (commit 817865b, release build,
-// this bench, 3 s per line, one run on the development machine), shown beside today's.
+// The figures of the server before its pool of connections (commit 817865b, release build,
+// this bench, 3 s per line, one run on the shared development machine just before a run of
+// this one), shown beside today's.
 struct Landed {
     const char* command;
     bool fullSync;
@@ -196,24 +197,24 @@ struct Landed {
     double perSecond, p50, p90, p99;
 };
 constexpr Landed kLanded[] = {
-    {"getUserInfo", false, 1, 1275, 0.50, 1.08, 6.44},
-    {"getUserInfo", false, 8, 1465, 3.76, 11.17, 32.48},
-    {"getUserInfo", false, 32, 1423, 10.31, 68.65, 94.72},
-    {"stage/postStageCompleted", false, 1, 429, 0.78, 1.55, 9.54},
-    {"stage/postStageCompleted", false, 8, 500, 5.45, 19.24, 34.58},
-    {"stage/postStageCompleted", false, 32, 463, 16.87, 89.38, 134.06},
-    {"payment/postBuyProduct", false, 1, 199, 4.04, 8.06, 11.83},
-    {"payment/postBuyProduct", false, 8, 228, 35.04, 46.36, 84.30},
-    {"payment/postBuyProduct", false, 32, 255, 63.97, 233.04, 425.61},
-    {"getUserInfo", true, 1, 842, 1.03, 1.47, 3.94},
-    {"getUserInfo", true, 8, 1171, 6.75, 8.84, 12.78},
-    {"getUserInfo", true, 32, 1005, 11.59, 69.65, 236.53},
-    {"stage/postStageCompleted", true, 1, 364, 1.27, 1.97, 3.30},
-    {"stage/postStageCompleted", true, 8, 377, 10.14, 13.44, 40.39},
-    {"stage/postStageCompleted", true, 32, 400, 17.92, 97.82, 144.87},
-    {"payment/postBuyProduct", true, 1, 545, 1.13, 3.91, 9.17},
-    {"payment/postBuyProduct", true, 8, 1279, 5.80, 7.88, 24.03},
-    {"payment/postBuyProduct", true, 32, 1133, 11.96, 71.68, 101.55},
+    {"getUserInfo", false, 1, 1358, 0.38, 0.83, 7.15},
+    {"getUserInfo", false, 8, 1864, 2.68, 9.21, 25.88},
+    {"getUserInfo", false, 32, 1751, 8.11, 48.27, 80.68},
+    {"stage/postStageCompleted", false, 1, 455, 0.54, 1.23, 14.90},
+    {"stage/postStageCompleted", false, 8, 523, 5.01, 19.51, 37.75},
+    {"stage/postStageCompleted", false, 32, 528, 13.16, 78.05, 121.89},
+    {"payment/postBuyProduct", false, 1, 210, 4.00, 8.04, 12.12},
+    {"payment/postBuyProduct", false, 8, 205, 35.87, 52.20, 111.85},
+    {"payment/postBuyProduct", false, 32, 210, 67.77, 359.34, 600.54},
+    {"getUserInfo", true, 1, 226, 3.97, 8.04, 15.77},
+    {"getUserInfo", true, 8, 265, 28.57, 38.36, 59.50},
+    {"getUserInfo", true, 32, 194, 71.66, 455.64, 626.71},
+    {"stage/postStageCompleted", true, 1, 80, 7.86, 8.09, 15.95},
+    {"stage/postStageCompleted", true, 8, 95, 40.91, 56.00, 92.01},
+    {"stage/postStageCompleted", true, 32, 87, 79.81, 479.22, 611.08},
+    {"payment/postBuyProduct", true, 1, 196, 4.02, 8.08, 12.13},
+    {"payment/postBuyProduct", true, 8, 172, 32.20, 48.29, 303.70},
+    {"payment/postBuyProduct", true, 32, 209, 70.48, 352.01, 468.11},
 };
 
 const Landed* landedFor(const std::string& command, bool fullSync, int clients) {

@@ -67,6 +67,12 @@ bool onlyReads(const std::string& command) {
     return std::find(std::begin(kReads), std::end(kReads), command) != std::end(kReads);
 }
 
+// Whether a command's commit must survive power loss: a grant always, and with every commit
+// synced, any command that changed a row since `changesBefore`.
+bool mustLast(Database& db, bool grants, std::int64_t changesBefore) {
+    return grants || (db.fullSync() && db.changesSoFar() != changesBefore);
+}
+
 // A conflict with another connection is run again from the start, a few times.
 constexpr int kAttempts = 4;
 
@@ -171,12 +177,31 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
     bool readOnly = onlyReads(command);
     for (int attempt = 1;; ++attempt) {
         try {
+            // A commit that must survive power loss waits for the disk once the next writer
+            // is in, so that the commits waiting together share one sync.
+            const bool grants = grantsItems(command);
             if (readOnly || _writer == nullptr) {
                 Lease worker(*this);
-                return run(*worker, *entry, params, _clock.now(), readOnly);
+                const std::int64_t changes = worker->db->changesSoFar();
+                std::string answer = run(*worker, *entry, params, _clock.now(), readOnly);
+                if (mustLast(*worker->db, grants, changes)) {
+                    worker->db->makeDurable();
+                }
+                return answer;
             }
-            std::lock_guard<std::mutex> lock(_writerMutex);
-            return run(*_writer, *entry, params, _clock.now(), false);
+            std::string answer;
+            bool durable = false;
+            {
+                std::lock_guard<std::mutex> lock(_writerMutex);
+                const std::int64_t changes = _writer->db->changesSoFar();
+                answer = run(*_writer, *entry, params, _clock.now(), false);
+                durable = mustLast(*_writer->db, grants, changes);
+            }
+            if (durable) {
+                // Should this fail, the client's resend gets the recorded answer.
+                _writer->db->makeDurable();
+            }
+            return answer;
         } catch (const DatabaseError& e) {
             if (!e.conflict() || attempt >= kAttempts) {
                 return statusOnly(CommandContext::kServerError);
@@ -241,10 +266,6 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
         }
     }
     tx.commit();
-    if (grantsItems(params.get("cmd"))) {
-        // Should this fail, the client's resend gets the recorded answer.
-        db.makeDurable();
-    }
     return json;
 }
 
@@ -291,6 +312,7 @@ int CommandDispatcher::addAdminGift(const GiftStore::AdminGift& gift) {
         ++made;
     }
     tx.commit();
+    db.makeDurable();
     return made;
 }
 

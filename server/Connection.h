@@ -42,9 +42,12 @@ class Connection {
     virtual void commit() = 0;
     // Never throws: a connection whose statement failed has rolled back by itself.
     virtual void rollback() = 0;
-    // Returns once the commits made so far survive power loss, whatever the sync setting.
+    // Returns once the commits made so far survive power loss. Touches only what the
+    // connections share, so it may run while another thread uses this connection.
     virtual void makeDurable() = 0;
     virtual std::int64_t lastInsertId() = 0;
+    // Rows this connection has changed since it opened, where the engine counts them (else 0).
+    virtual std::int64_t changesSoFar() = 0;
     virtual int userVersion() = 0;
     virtual void setUserVersion(int version) = 0;
     // Holds an exclusive lock on `key` until the transaction ends, across every connection

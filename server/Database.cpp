@@ -38,9 +38,6 @@ void Database::begin(Connection::Begin mode) {
 
 void Database::commit() {
     _connection->commit();
-    if (_fullSync) {
-        _connection->makeDurable();
-    }
 }
 
 void Database::rollback() {
@@ -52,9 +49,11 @@ void Database::setFullSync(bool fullSync) {
 }
 
 void Database::makeDurable() {
-    if (!_fullSync) {  // else each commit is already
-        _connection->makeDurable();
-    }
+    _connection->makeDurable();
+}
+
+std::int64_t Database::changesSoFar() {
+    return _connection->changesSoFar();
 }
 
 std::int64_t Database::lastInsertId() {

@@ -22,9 +22,9 @@ class Database {
     static bool isPostgresAddress(std::string_view address);
 
     // Opens or creates the file (":memory:" for a private in-memory database), or connects.
-    // Throws DatabaseError when that fails. `fullSync` makes every commit reach the disk
-    // before it returns, so nothing is lost on power loss; without it a crash of the process
-    // still loses nothing, and makeDurable raises single commits to that.
+    // Throws DatabaseError when that fails. A commit survives a crash of the process;
+    // makeDurable after it makes it survive power loss too. `fullSync` asks the user to do
+    // that after every commit.
     explicit Database(const std::string& address, bool fullSync = false);
     ~Database();
     Database(const Database&) = delete;
@@ -41,9 +41,10 @@ class Database {
     void setFullSync(bool fullSync);
     bool fullSync() const { return _fullSync; }
     // Returns once the commits made so far survive power loss; commits that wait for it
-    // together share one sync of the disk.
+    // together share one sync of the disk. Safe while another thread uses the connection.
     void makeDurable();
     std::int64_t lastInsertId();
+    std::int64_t changesSoFar();
     void lockExclusive(std::int64_t key);
     const char* rowLockClause() const;
 

@@ -28,6 +28,8 @@ class PostgresConnection : public Connection {
     // A commit has reached the server's disk when it returns (synchronous_commit on).
     void makeDurable() override {}
     std::int64_t lastInsertId() override;
+    // Commits are durable as they return; nothing asks.
+    std::int64_t changesSoFar() override { return 0; }
     int userVersion() override;
     void setUserVersion(int version) override;
     void lockExclusive(std::int64_t key) override;

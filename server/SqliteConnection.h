@@ -26,6 +26,7 @@ class SqliteConnection : public Connection {
     void rollback() override;
     void makeDurable() override;
     std::int64_t lastInsertId() override;
+    std::int64_t changesSoFar() override { return sqlite3_total_changes64(_db); }
     int userVersion() override;
     void setUserVersion(int version) override;
     // The write lock every writing transaction takes already serialises them.
