@@ -1,8 +1,9 @@
 // A new player's first session from a fresh install, against the built-in server, unpaced:
-// the guide, the first stages of city 1 played by touching the differences found in the
-// dumps and one lost on purpose, the gem and hint shops, the passport, the leaderboard, the
-// settings and the language popup with Japanese chosen and English again, then quit; the server's
-// database holds exactly the plays made and nothing bought.
+// the guide, the first five stages of city 1 played by touching the differences found in the
+// dumps, the first landmark against its clock, a stage lost on purpose, the passport, the
+// leaderboard, the settings and the language popup with Japanese chosen and English again,
+// the gem and hint shops, then quit; the server's database holds exactly the plays made, the
+// landmark built and nothing bought.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,9 +21,11 @@
 #include "SteeredRun.h"
 #include "account/SettingPopup.h"
 #include "episode/EpisodeMain.h"
+#include "popups/stage/LandMarkStage.h"
 #include "server/Database.h"
 #include "server/Statement.h"
 #include "text/LanguagePopup.h"
+#include "travel/LandMarkAchieved.h"
 
 using namespace stageplay;
 
@@ -29,7 +33,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kStages = 3;
+// The stages of the first landmark.
+constexpr int kStages = 5;
 
 const rapidjson::Value* tagged(const rapidjson::Value& node, const std::string& cls, int tag) {
     for (const rapidjson::Value* found : findClass(node, cls)) {
@@ -86,6 +91,21 @@ class StageSheets {
         }
         return (root / number).string();
     }
+    // A landmark's sheet names its one pair as a stage's first step.
+    std::string forLandmark(int landmark) const {
+        const std::string number = "000" + std::to_string(landmark);
+        const fs::path folder = root / ("L" + number) / "images/stageimg/001/0001";
+        fs::create_directories(folder);
+        const fs::path shipped = fs::path(GG_TEST_RESOURCE_DIR) / "images/stageimg/001/landmark";
+        std::ifstream in(shipped / (number + ".plist"));
+        std::stringstream text;
+        text << in.rdbuf();
+        std::ofstream(folder / "spot.plist")
+            << std::regex_replace(text.str(), std::regex("<key>" + number + "/"), "<key>01/");
+        std::error_code ec;
+        fs::create_symlink(shipped / (number + ".png"), folder / "spot.png", ec);
+        return (root / ("L" + number)).string();
+    }
 
   private:
     fs::path root;
@@ -117,6 +137,24 @@ int count(const TempFolder& dir, const std::string& sql) {
     server::Database db(dir.file("data/local-server.sqlite"));
     server::Statement st(db, sql);
     return st.step() ? st.intAt(0) : -1;
+}
+
+// Back on the map: the popups of the visit closed, and each box of the guide that shows
+// gone on with its button. Answers the map's dump.
+rapidjson::Document settle(SteeredRun& run) {
+    rapidjson::Document map = clearMapPopups(run);
+    for (int box = 0; box < 6 && holds(map, "GameTutorial"); ++box) {
+        const rapidjson::Value* guide = findClass(map["scene"], "GameTutorial").front();
+        const std::vector<const rapidjson::Value*> buttons = findClass(*guide, "SpriteButton");
+        if (buttons.empty()) {
+            break;
+        }
+        run.send("tap " + std::to_string((*buttons.front())["bounds"][0].GetDouble()) + " " +
+                 std::to_string((*buttons.front())["bounds"][1].GetDouble()));
+        run.send("wait 1");
+        map = clearMapPopups(run);
+    }
+    return map;
 }
 
 // Opens the language popup from the settings and chooses the language of row `row`.
@@ -174,7 +212,7 @@ void chooseLanguage(SteeredRun& run, int row) {
     run.send("wait 1");
     run.send("wait-until scene 3 30");
     run.send("wait 2");
-    clearMapPopups(run);
+    settle(run);
 }
 
 }  // namespace
@@ -203,13 +241,18 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
             run.send("wait 2");
             run.send("tap-text Good!");
         } else {
-            run.send("wait-until text Next 40");
+            bool result = false;
+            for (int wait = 0; wait < 40 && !result; ++wait) {
+                run.send("wait 1");
+                result = holds(parse(run.dump()), "StageComplete");
+            }
+            ASSERT_TRUE(result) << run.errors();
             run.send("wait 2");
             run.send("key back");
         }
         run.send("wait-until scene 3 30");
         run.send("wait 3");
-        map = clearMapPopups(run);
+        map = settle(run);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
     }
 
@@ -222,7 +265,7 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
         // The passport closes on the back key, the leaderboard's column on a touch beside it.
         run.send(tag == EpisodeMain::TAG_LEADER_BUTTON ? "tap 300 320" : "key back");
         run.send("wait 1");
-        map = clearMapPopups(run);
+        map = settle(run);
     }
 
     // Japanese, then English again: the map's city name follows.
@@ -237,6 +280,54 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
     const rapidjson::Document english = parse(run.dump());
     ASSERT_EQ(sceneType(english), 3) << run.errors();
     EXPECT_TRUE(showsText(english["scene"], cityEn));
+    // The first landmark: its marker, its popup's Play, the one pair against the clock.
+    {
+        StagePlay play(sheets.forLandmark(1));
+        ASSERT_TRUE(play.ready());
+        const rapidjson::Value* marker = tagged(map["scene"], "StageLandMark", 101);
+        ASSERT_NE(marker, nullptr);
+        const auto& at = (*marker)["bounds"].GetArray();
+        run.send("tap " + std::to_string(at[0].GetDouble()) + " " +
+                 std::to_string(at[1].GetDouble()));
+        run.send("wait 1.5");
+        const rapidjson::Document popup = parse(run.dump());
+        ASSERT_TRUE(holds(popup, "LandMarkStage")) << run.errors();
+        const rapidjson::Value* lm = findClass(popup["scene"], "LandMarkStage").front();
+        const rapidjson::Value* playButton = tagged(*lm, "SpriteButton", LandMarkStage::TAG_PLAY);
+        ASSERT_NE(playButton, nullptr);
+        run.send("tap " + std::to_string((*playButton)["bounds"][0].GetDouble()) + " " +
+                 std::to_string((*playButton)["bounds"][1].GetDouble()));
+        run.send("wait-until scene 4 30");
+        run.send("wait 3");
+        int found = 0;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            const rapidjson::Document scene = parse(run.dump());
+            if (sceneType(scene) != 4) {
+                break;
+            }
+            const std::vector<Spot> spots = play.spots(scene["scene"], 1);
+            if (spots.empty()) {
+                break;
+            }
+            run.send("tap " + std::to_string(spots[0].x) + " " + std::to_string(spots[0].y));
+            run.send("wait 1");
+            ++found;
+        }
+        EXPECT_EQ(found, 5);
+        run.send("wait 3");
+        const rapidjson::Document achieved = parse(run.dump());
+        ASSERT_TRUE(holds(achieved, "LandMarkAchieved")) << run.errors();
+        const rapidjson::Value* a = findClass(achieved["scene"], "LandMarkAchieved").front();
+        const rapidjson::Value* ok = tagged(*a, "SpriteButton", LandMarkAchieved::TAG_OK_BUTTON);
+        ASSERT_NE(ok, nullptr);
+        run.send("tap " + std::to_string((*ok)["bounds"][0].GetDouble()) + " " +
+                 std::to_string((*ok)["bounds"][1].GetDouble()));
+        run.send("wait-until scene 3 30");
+        run.send("wait 4");
+        map = settle(run);
+        ASSERT_EQ(sceneType(map), 3) << run.errors();
+    }
+
     // The next stage lost on purpose: nothing touched until an opponent has found all 25;
     // its three lives are not given back.
     ASSERT_TRUE(tapMarker(run, map, kStages + 1));
@@ -246,7 +337,7 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
     run.send("key back");
     run.send("wait-until scene 3 30");
     run.send("wait 3");
-    map = clearMapPopups(run);
+    map = settle(run);
     ASSERT_EQ(sceneType(map), 3) << run.errors();
 
     // Every shop from the top bar's buttons, each closed again with the back key.
@@ -269,7 +360,7 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
                 shops.insert(shop);
             }
         }
-        map = clearMapPopups(run);
+        map = settle(run);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
     }
     // The gem and hint shops; the life shop opens only below full lives, which the map's
@@ -278,7 +369,8 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
     EXPECT_EQ(run.finish(), 0) << run.errors();
 
     // Exactly the plays made, each booked with its stars, and nothing bought.
-    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM plays"), kStages + 1);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM plays"), kStages + 2);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM landmark_records"), 1);
     EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM stage_records WHERE star > 0"), kStages);
     EXPECT_EQ(count(dir, "SELECT stage FROM players"), kStages);
     EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM purchases"), 0);

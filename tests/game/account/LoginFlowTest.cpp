@@ -2,6 +2,7 @@
 // real game server on loopback, loads the profile and switches scenes.
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -13,9 +14,11 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "game/data/TempStore.h"
 #include "game/net/TestHost.h"
 #include "game/ui/UiTestFixture.h"
 #include "net/NetworkHandler.h"
+#include "server/Database.h"
 #include "server/GameServer.h"
 
 namespace {
@@ -91,6 +94,52 @@ TEST_F(LoginFlowTest, TappingPlayReachesTheEpisodeMap) {
     }));
     EXPECT_FALSE(UserInfo::getInstance()->getUseridx().empty());
     EXPECT_FALSE(NetworkHandler::getInstance()->getSessionKey().empty());
+}
+
+TEST_F(LoginFlowTest, PlayWaitsForAServerStillOpeningItsDatabase) {
+    const std::filesystem::path dir = uniqueTempDir("login_waits");
+    std::filesystem::create_directories(dir);
+    server::ServerConfig config;
+    config.cipherKey = nettest::kCipherKey;
+    config.databasePath = (dir / "game.db").string();
+    // Another connection's write lock holds the schema steps back while the server listens.
+    auto holder = std::make_unique<server::Database>(config.databasePath);
+    holder->exec("BEGIN EXCLUSIVE");
+    server::GameServer starting(config);
+    ASSERT_TRUE(starting.startInBackground());
+    NetworkHandler::destroyInstance();
+    GameConfig::m_ServerUrl = starting.baseUrl();
+    NetworkHandler::getInstance()->initNetwork();
+
+    GameManager* gm = GameManager::getInstance();
+    gm->changeScene(SCENE_LOGIN, 1, 1);
+    runner->stepFrames(1);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    engine::Node* play = engine::HeadlessRunner::findText(running, "Play");
+    ASSERT_NE(play, nullptr);
+    const engine::Rect box = play->getWorldBoundingBox();
+    runner->tap({box.getMidX(), box.getMidY()});
+    // The connect waits on the server instead of failing: the title stays, loading shown.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+        runner->stepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(runningLayer(), "LoginScene");
+    EXPECT_EQ(gm->getCurrentSceneType(), SCENE_LOGIN);
+    EXPECT_NE(running->getChildByTag(GameManager::PROGRESS_TAG), nullptr);
+    EXPECT_TRUE(NetworkHandler::getInstance()->getSessionKey().empty());
+
+    holder->exec("COMMIT");
+    holder.reset();
+    ASSERT_TRUE(runUntil([&] {
+        return gm->getCurrentSceneType() == SCENE_EPISODE && runningLayer() == "EpisodeMain";
+    }));
+    EXPECT_FALSE(NetworkHandler::getInstance()->getSessionKey().empty());
+    NetworkHandler::destroyInstance();
+    engine::HttpClient::destroyInstance();
+    starting.stop();
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

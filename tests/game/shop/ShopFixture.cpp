@@ -15,6 +15,7 @@
 #include "data/UserInfo.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
+#include "episode/EpisodeMain.h"
 #include "game/net/GameTimeClock.h"
 #include "net/NetworkHandler.h"
 #include "net/ServerCommand.h"
@@ -130,6 +131,8 @@ std::string textArg(const std::vector<HostValue>& args) {
 
 void ShopTest::SetUp() {
     UiTest::SetUp();
+    // Each test is a fresh run of the app: the map's once-a-run popups come again.
+    EpisodeMain::resetStatics();
     addPictures(kShopPictures);
     useTexts(kShopTexts, kShopStyles);
     host = std::make_unique<nettest::TestHost>();
