@@ -52,9 +52,7 @@ void closePopup(SteeredRun& run, const rapidjson::Value& shown) {
         run.send("key back");
         return;
     }
-    // A button's picture is centred on its position, where its box starts.
-    const auto& b = (*button)["bounds"].GetArray();
-    run.send("tap " + std::to_string(b[0].GetDouble()) + " " + std::to_string(b[1].GetDouble()));
+    tapNode(run, *button);
 }
 
 // Closes the front popup until none is left or one of class `stopAt` is up. A popup is
@@ -90,6 +88,11 @@ rapidjson::Document walkPopups(SteeredRun& run, const std::string& stopAt) {
 }
 
 }  // namespace
+
+void tapNode(SteeredRun& run, const rapidjson::Value& node) {
+    const auto& b = node["bounds"].GetArray();
+    run.send("tap " + std::to_string(b[0].GetDouble()) + " " + std::to_string(b[1].GetDouble()));
+}
 
 const rapidjson::Value* popup(const rapidjson::Document& dump, const std::string& cls) {
     const std::vector<const rapidjson::Value*> found = findClass(dump["scene"], cls);

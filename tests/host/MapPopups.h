@@ -10,6 +10,9 @@
 // them: each closed by its own button, found in the dump.
 namespace stageplay {
 
+// Taps where a dumped node stands: a button's picture is centred on its position, where its
+// box starts.
+void tapNode(SteeredRun& run, const rapidjson::Value& node);
 // The first node of class `cls` in the dump, or null.
 const rapidjson::Value* popup(const rapidjson::Document& dump, const std::string& cls);
 // The front-most popup of the dump's scene, or null when none is open.

@@ -67,8 +67,7 @@ bool tapMarker(SteeredRun& run, const rapidjson::Document& map, int stage) {
     if (!block) {
         return false;
     }
-    const auto& at = (*block)["bounds"].GetArray();
-    run.send("tap " + std::to_string(at[0].GetDouble()) + " " + std::to_string(at[1].GetDouble()));
+    tapNode(run, *block);
     return true;
 }
 
@@ -149,8 +148,7 @@ rapidjson::Document settle(SteeredRun& run) {
         if (buttons.empty()) {
             break;
         }
-        run.send("tap " + std::to_string((*buttons.front())["bounds"][0].GetDouble()) + " " +
-                 std::to_string((*buttons.front())["bounds"][1].GetDouble()));
+        tapNode(run, *buttons.front());
         run.send("wait 1");
         map = clearMapPopups(run);
     }
@@ -286,17 +284,14 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
         ASSERT_TRUE(play.ready());
         const rapidjson::Value* marker = tagged(map["scene"], "StageLandMark", 101);
         ASSERT_NE(marker, nullptr);
-        const auto& at = (*marker)["bounds"].GetArray();
-        run.send("tap " + std::to_string(at[0].GetDouble()) + " " +
-                 std::to_string(at[1].GetDouble()));
+        tapNode(run, *marker);
         run.send("wait 1.5");
         const rapidjson::Document popup = parse(run.dump());
         ASSERT_TRUE(holds(popup, "LandMarkStage")) << run.errors();
         const rapidjson::Value* lm = findClass(popup["scene"], "LandMarkStage").front();
         const rapidjson::Value* playButton = tagged(*lm, "SpriteButton", LandMarkStage::TAG_PLAY);
         ASSERT_NE(playButton, nullptr);
-        run.send("tap " + std::to_string((*playButton)["bounds"][0].GetDouble()) + " " +
-                 std::to_string((*playButton)["bounds"][1].GetDouble()));
+        tapNode(run, *playButton);
         run.send("wait-until scene 4 30");
         run.send("wait 3");
         int found = 0;
@@ -320,8 +315,7 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
         const rapidjson::Value* a = findClass(achieved["scene"], "LandMarkAchieved").front();
         const rapidjson::Value* ok = tagged(*a, "SpriteButton", LandMarkAchieved::TAG_OK_BUTTON);
         ASSERT_NE(ok, nullptr);
-        run.send("tap " + std::to_string((*ok)["bounds"][0].GetDouble()) + " " +
-                 std::to_string((*ok)["bounds"][1].GetDouble()));
+        tapNode(run, *ok);
         run.send("wait-until scene 3 30");
         run.send("wait 4");
         map = settle(run);

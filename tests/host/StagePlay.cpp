@@ -161,9 +161,7 @@ int playAllSteps(SteeredRun& run, const StagePlay& play, double gap) {
 bool tapFirstStage(SteeredRun& run, const rapidjson::Document& map) {
     for (const rapidjson::Value* block : findClass(map["scene"], "StageBlock")) {
         if ((*block)["tag"].GetInt() == 1) {
-            const auto& at = (*block)["bounds"].GetArray();
-            run.send("tap " + std::to_string(at[0].GetDouble()) + " " +
-                     std::to_string(at[1].GetDouble()));
+            tapNode(run, *block);
             return true;
         }
     }
