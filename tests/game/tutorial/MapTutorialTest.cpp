@@ -7,6 +7,7 @@
 #include "app/GameManager.h"
 #include "episode/EpisodeMain.h"
 #include "game/episode/EpisodeFixture.h"
+#include "net/NetworkHandler.h"
 #include "popups/stage/StageStart.h"
 #include "tutorial/GameTutorial.h"
 #include "ui/BasePopup.h"
@@ -44,7 +45,9 @@ TEST_F(MapTutorialTest, ANewPlayerIsLedToTheFirstStageOnceTheVisitsPopupsAreClos
             EXPECT_FALSE(overlay()->isVisible());
             topPopup()->onClose();
             wait(1.f);
-            // No server answers what the offer sent as it closed.
+            // No server answers what the offer sent as it closed: drop it, so its retries
+            // and their prompts never reach the lobby that follows.
+            NetworkHandler::getInstance()->reset();
             GameManager::getInstance()->hideProgress();
         }
         ASSERT_NE(overlay(), nullptr);
