@@ -10,6 +10,8 @@
 #include "engine/render/ShaderCache.h"
 #include "engine/render/Texture2D.h"
 #include "engine/sdl/render/GlFunctions.h"
+#include "engine/sdl/render/GlProgramLinker.h"
+#include "engine/sdl/render/GlUploadPixels.h"
 #include "engine/sdl/render/RenderThread.h"
 
 namespace engine {
@@ -36,54 +38,6 @@ namespace {
 std::uint64_t s_generation = 0;
 GlDevice* s_live = nullptr;
 
-unsigned compileShader(GLenum type, const std::string& source, bool gles, std::string* log) {
-    std::string full = gles ? "#version 300 es\nprecision highp float;\n" : "#version 330 core\n";
-    full += source;
-    unsigned shader = gl::CreateShader(type);
-    const char* text = full.c_str();
-    gl::ShaderSource(shader, 1, &text, nullptr);
-    gl::CompileShader(shader);
-    GLint ok = 0;
-    gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char buffer[1024] = {};
-        gl::GetShaderInfoLog(shader, sizeof buffer - 1, nullptr, buffer);
-        *log = buffer;
-        gl::DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-// Links the program's two stages; 0 when either fails.
-unsigned linkProgram(const std::string& vertex, const std::string& fragment, bool gles) {
-    std::string log;
-    unsigned vs = compileShader(GL_VERTEX_SHADER, vertex, gles, &log);
-    unsigned fs = vs ? compileShader(GL_FRAGMENT_SHADER, fragment, gles, &log) : 0;
-    if (!vs || !fs) {
-        if (vs) {
-            gl::DeleteShader(vs);
-        }
-        return 0;
-    }
-    unsigned name = gl::CreateProgram();
-    gl::AttachShader(name, vs);
-    gl::AttachShader(name, fs);
-    gl::BindAttribLocation(name, GLProgram::ATTRIB_POSITION, GLProgram::ATTRIBUTE_NAME_POSITION);
-    gl::BindAttribLocation(name, GLProgram::ATTRIB_COLOR, GLProgram::ATTRIBUTE_NAME_COLOR);
-    gl::BindAttribLocation(name, GLProgram::ATTRIB_TEX_COORD, GLProgram::ATTRIBUTE_NAME_TEX_COORD);
-    gl::LinkProgram(name);
-    gl::DeleteShader(vs);
-    gl::DeleteShader(fs);
-    GLint ok = 0;
-    gl::GetProgramiv(name, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        gl::DeleteProgram(name);
-        return 0;
-    }
-    return name;
-}
-
 // Column-major orthographic projection of `world` onto clip space.
 void ortho(const Rect& world, float* m) {
     for (int i = 0; i < 16; ++i) {
@@ -103,40 +57,6 @@ constexpr float kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}
 
 struct Matrix {
     float m[16];
-};
-
-// Pixels on their way to a texture: pointing into the picture when the upload runs at once,
-// or a copy of just the part that goes up when it runs later (the picture may change or go
-// before then).
-struct UploadPixels {
-    std::vector<std::uint8_t> copy;
-    const std::uint8_t* data = nullptr;
-    int rowLength = 0;
-    int skipX = 0;
-    int skipY = 0;
-
-    UploadPixels(const Image& image, int x0, int y0, int x1, int y1, bool later) {
-        const std::uint8_t* pixels = image.getData();
-        int width = image.getWidth();
-        if (!later) {
-            data = pixels;
-            rowLength = width;
-            skipX = x0;
-            skipY = y0;
-            return;
-        }
-        auto row = static_cast<std::size_t>(x1 - x0) * 4;
-        copy.resize(row * static_cast<std::size_t>(y1 - y0));
-        for (int y = y0; y < y1; ++y) {
-            const std::uint8_t* from =
-                pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                          static_cast<std::size_t>(x0)) *
-                             4;
-            std::copy(from, from + row, copy.data() + static_cast<std::size_t>(y - y0) * row);
-        }
-        data = copy.data();
-        rowLength = x1 - x0;
-    }
 };
 
 }  // namespace
@@ -319,7 +239,7 @@ bool GlDevice::ensureProgram(GLProgram* program) {
     } linked;
     record([o = _objects.get(), handle, &linked, vertex = program->getVertexSource(),
             fragment = program->getFragmentSource(), gles = _gles] {
-        linked.name = linkProgram(vertex, fragment, gles);
+        linked.name = GlProgramLinker::link(vertex, fragment, gles);
         Objects::at(o->programs, handle) = linked.name;
         if (linked.name) {
             linked.mvp = gl::GetUniformLocation(linked.name, "u_MVPMatrix");
@@ -414,7 +334,7 @@ bool GlDevice::upload(Texture2D* texture, bool fresh) {
         gpu.uploadedVersion >= texture->getPartialFrom() && !changed.empty()) {
         // Only the changed box goes up (an atlas page taking one more picture).
         whole = false;
-        record([px = UploadPixels(*image, changed.x0, changed.y0, changed.x1, changed.y1, later),
+        record([px = GlUploadPixels(*image, changed.x0, changed.y0, changed.x1, changed.y1, later),
                 c = changed] {
             gl::PixelStorei(GL_UNPACK_ROW_LENGTH, px.rowLength);
             gl::PixelStorei(GL_UNPACK_SKIP_PIXELS, px.skipX);
@@ -427,7 +347,7 @@ bool GlDevice::upload(Texture2D* texture, bool fresh) {
         });
     } else {
         int w = image->getWidth(), h = image->getHeight();
-        record([px = UploadPixels(*image, 0, 0, w, h, later), w, h] {
+        record([px = GlUploadPixels(*image, 0, 0, w, h, later), w, h] {
             gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
