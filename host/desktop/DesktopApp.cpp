@@ -108,6 +108,9 @@ bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
 bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& settings) {
     server::ServerConfig config;
     config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
+    // One player's game: two readers beside the writer are enough, and each connection keeps
+    // its own page cache and statements.
+    config.databaseConnections = 3;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
