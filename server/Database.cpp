@@ -44,6 +44,22 @@ void Database::rollback() {
     _connection->rollback();
 }
 
+bool Database::inTransaction() {
+    return _connection->inTransaction();
+}
+
+void Database::savepoint() {
+    _connection->exec("SAVEPOINT command");
+}
+
+void Database::releaseSavepoint() {
+    _connection->exec("RELEASE SAVEPOINT command");
+}
+
+void Database::rollBackSavepoint() {
+    _connection->exec("ROLLBACK TO SAVEPOINT command; RELEASE SAVEPOINT command");
+}
+
 void Database::setFullSync(bool fullSync) {
     _fullSync = fullSync;
 }

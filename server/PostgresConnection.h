@@ -25,6 +25,7 @@ class PostgresConnection : public Connection {
     void begin(Begin mode) override;
     void commit() override;
     void rollback() override;
+    bool inTransaction() override;
     // A commit has reached the server's disk when it returns (synchronous_commit on).
     void makeDurable() override {}
     std::int64_t lastInsertId() override;

@@ -73,9 +73,6 @@ class SqliteQuery : public PreparedQuery {
     sqlite3_stmt* _stmt = nullptr;
 };
 
-// SQLite's own default length of the log between checkpoints.
-constexpr int kCheckpointPages = 1000;
-
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
@@ -100,6 +97,7 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     exec("PRAGMA mmap_size=268435456");
     if (path != ":memory:" && !path.empty()) {
         _file = &SqliteFile::of(path);
+        _file->attach();
         // Replaces SQLite's own checkpoints, which the committing writer runs while it still
         // holds the write lock.
         sqlite3_wal_hook(_db, &SqliteConnection::onLogWritten, this);
@@ -107,13 +105,16 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
 }
 
 int SqliteConnection::onLogWritten(void* self, sqlite3*, const char*, int pages) {
-    static_cast<SqliteConnection*>(self)->_logPages = pages;
+    static_cast<SqliteConnection*>(self)->_file->logWritten(pages);
     return SQLITE_OK;
 }
 
 SqliteConnection::~SqliteConnection() {
     endWrite();
     sqlite3_close_v2(_db);
+    if (_file != nullptr) {
+        _file->detach();
+    }
 }
 
 void SqliteConnection::exec(const char* sql) {
@@ -153,10 +154,6 @@ void SqliteConnection::commit() {
     // A failed commit leaves the transaction open for the rollback that follows.
     exec("COMMIT");
     endWrite();
-    if (_file != nullptr && _logPages >= kCheckpointPages) {
-        _logPages = 0;
-        _file->checkpoint(_db);
-    }
 }
 
 void SqliteConnection::rollback() {

@@ -24,6 +24,7 @@ class SqliteConnection : public Connection {
     void begin(Begin mode) override;
     void commit() override;
     void rollback() override;
+    bool inTransaction() override { return sqlite3_get_autocommit(_db) == 0; }
     void makeDurable() override;
     std::int64_t lastInsertId() override;
     std::int64_t changesSoFar() override { return sqlite3_total_changes64(_db); }
@@ -42,7 +43,6 @@ class SqliteConnection : public Connection {
     // Shared with the process's other connections to the file; none for ":memory:".
     SqliteFile* _file = nullptr;
     bool _writing = false;
-    int _logPages = 0;  // the log's length after this connection's last commit
 };
 
 }  // namespace server
