@@ -49,15 +49,15 @@ bool Database::inTransaction() {
 }
 
 void Database::savepoint() {
-    _connection->exec("SAVEPOINT command");
+    _connection->savepoint();
 }
 
 void Database::releaseSavepoint() {
-    _connection->exec("RELEASE SAVEPOINT command");
+    _connection->releaseSavepoint();
 }
 
 void Database::rollBackSavepoint() {
-    _connection->exec("ROLLBACK TO SAVEPOINT command; RELEASE SAVEPOINT command");
+    _connection->rollBackSavepoint();
 }
 
 void Database::setFullSync(bool fullSync) {

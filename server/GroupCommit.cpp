@@ -20,15 +20,16 @@ std::uint64_t GroupCommit::groupsCommitted() const {
 }
 
 std::string GroupCommit::run(const Work& work, bool mustLast) {
-    Job job{&work, mustLast, {}, nullptr};
+    Job job(work, mustLast);
     std::unique_lock<std::mutex> lock(_mutex);
     _queue.push_back(&job);
     while (!job.done) {
-        if (_leading) {
-            _finished.wait(lock);
+        if (_leading || _queue.front() != &job) {
+            // Woken alone: when done, or when first in line once the connection is free.
+            job.wake.wait(lock);
             continue;
         }
-        // This thread runs the next group for everyone in it, its own work or not.
+        // This thread runs the next group for everyone in it.
         _leading = true;
         std::deque<Job*> group;
         while (!_queue.empty() && group.size() < _maxGroup) {
@@ -45,10 +46,14 @@ std::string GroupCommit::run(const Work& work, bool mustLast) {
         lock.lock();
         // The next group may start while this one's sync runs: they then share it.
         _leading = false;
+        if (!_queue.empty()) {
+            _queue.front()->wake.notify_one();
+        }
         if (!groupFailure) {
             ++_groups;
         }
-        // A job marked done may return at once: only the ones still waiting are touched after.
+        // A job marked done may return once the lock is free: only the ones still waiting are
+        // touched after.
         std::deque<Job*> syncing;
         for (Job* one : group) {
             if (groupFailure) {
@@ -60,10 +65,9 @@ std::string GroupCommit::run(const Work& work, bool mustLast) {
             if (one->sync) {
                 syncing.push_back(one);
             } else {
-                one->done = true;
+                finish(*one);
             }
         }
-        _finished.notify_all();
         if (syncing.empty()) {
             continue;
         }
@@ -79,14 +83,19 @@ std::string GroupCommit::run(const Work& work, bool mustLast) {
             if (syncFailure) {
                 one->failure = syncFailure;
             }
-            one->done = true;
+            finish(*one);
         }
-        _finished.notify_all();
     }
     if (job.failure) {
         std::rethrow_exception(job.failure);
     }
     return std::move(job.result);
+}
+
+void GroupCommit::finish(Job& job) {
+    job.done = true;
+    // Under the lock: the job's thread cannot return and take its job with it before.
+    job.wake.notify_one();
 }
 
 void GroupCommit::commitGroup(std::deque<Job*>& group) {

@@ -45,13 +45,18 @@ class GroupCommit {
 
   private:
     struct Job {
+        Job(const Work& w, bool last) : work(&w), mustLast(last) {}
         const Work* work;
         bool mustLast;
         std::string result;
         std::exception_ptr failure;
         bool sync = false;
         bool done = false;
+        std::condition_variable wake;
     };
+
+    // Marks a job done and wakes its thread; the lock is held.
+    static void finish(Job& job);
 
     // Runs and commits one group; throws when the commit fails.
     void commitGroup(std::deque<Job*>& group);
@@ -61,7 +66,6 @@ class GroupCommit {
     Database& _db;
     const std::size_t _maxGroup;
     mutable std::mutex _mutex;
-    std::condition_variable _finished;
     std::deque<Job*> _queue;
     bool _leading = false;  // a thread is running a group on the connection
     std::uint64_t _groups = 0;

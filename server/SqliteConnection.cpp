@@ -111,6 +111,9 @@ int SqliteConnection::onLogWritten(void* self, sqlite3*, const char*, int pages)
 
 SqliteConnection::~SqliteConnection() {
     endWrite();
+    for (sqlite3_stmt* st : _control) {
+        sqlite3_finalize(st);
+    }
     sqlite3_close_v2(_db);
     if (_file != nullptr) {
         _file->detach();
@@ -133,9 +136,32 @@ std::unique_ptr<PreparedQuery> SqliteConnection::prepare(const std::string& sql)
     return std::make_unique<SqliteQuery>(_db, sql);
 }
 
+void SqliteConnection::control(Control which) {
+    static const char* const kSql[] = {"BEGIN",
+                                       "BEGIN IMMEDIATE",
+                                       "COMMIT",
+                                       "ROLLBACK",
+                                       "SAVEPOINT command",
+                                       "RELEASE SAVEPOINT command",
+                                       "ROLLBACK TO SAVEPOINT command"};
+    const auto index = static_cast<std::size_t>(which);
+    sqlite3_stmt*& st = _control[index];
+    if (st == nullptr && sqlite3_prepare_v3(_db, kSql[index], -1, SQLITE_PREPARE_PERSISTENT, &st,
+                                            nullptr) != SQLITE_OK) {
+        throw errorOf(_db);
+    }
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) {
+        DatabaseError failure = errorOf(_db);
+        sqlite3_reset(st);
+        throw failure;
+    }
+    sqlite3_reset(st);
+}
+
 void SqliteConnection::begin(Begin mode) {
     if (mode == Begin::Read) {
-        exec("BEGIN");
+        control(Control::Begin);
         return;
     }
     if (_file != nullptr) {
@@ -143,7 +169,7 @@ void SqliteConnection::begin(Begin mode) {
         _writing = true;
     }
     try {
-        exec("BEGIN IMMEDIATE");
+        control(Control::BeginWrite);
     } catch (const DatabaseError&) {
         endWrite();
         throw;
@@ -152,13 +178,17 @@ void SqliteConnection::begin(Begin mode) {
 
 void SqliteConnection::commit() {
     // A failed commit leaves the transaction open for the rollback that follows.
-    exec("COMMIT");
+    control(Control::Commit);
     endWrite();
 }
 
 void SqliteConnection::rollback() {
     if (sqlite3_get_autocommit(_db) == 0) {
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        try {
+            control(Control::Rollback);
+        } catch (const DatabaseError&) {
+            // Nothing more to undo: a failed rollback has ended the transaction too.
+        }
     }
     endWrite();
 }

@@ -25,6 +25,12 @@ class SqliteConnection : public Connection {
     void commit() override;
     void rollback() override;
     bool inTransaction() override { return sqlite3_get_autocommit(_db) == 0; }
+    void savepoint() override { control(Control::Savepoint); }
+    void releaseSavepoint() override { control(Control::Release); }
+    void rollBackSavepoint() override {
+        control(Control::RollBackTo);
+        control(Control::Release);
+    }
     void makeDurable() override;
     std::int64_t lastInsertId() override;
     std::int64_t changesSoFar() override { return sqlite3_total_changes64(_db); }
@@ -35,10 +41,15 @@ class SqliteConnection : public Connection {
     const char* rowLockClause() const override { return ""; }
 
   private:
+    // The statements that open and end transactions and savepoints, prepared once: every
+    // command runs several of them.
+    enum class Control { Begin, BeginWrite, Commit, Rollback, Savepoint, Release, RollBackTo };
+    void control(Control which);
     void endWrite();
     static int onLogWritten(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _control[7] = {};
     std::string _path;
     // Shared with the process's other connections to the file; none for ":memory:".
     SqliteFile* _file = nullptr;
