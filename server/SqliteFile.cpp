@@ -16,6 +16,8 @@ namespace {
 
 // SQLite's own default length of the log between checkpoints.
 constexpr int kCheckpointPages = 1000;
+// A log this long is copied in full, with the writers waiting for the last few pages.
+constexpr int kLongLogPages = 8 * kCheckpointPages;
 
 }  // namespace
 
@@ -105,15 +107,24 @@ void SqliteFile::checkpointLoop() {
         }
         _checkpointDue = false;
         lock.unlock();
+        // A new connection learns the file is in WAL mode once it has read the header.
         if (db == nullptr &&
-            sqlite3_open_v2(_databasePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK) {
+            (sqlite3_open_v2(_databasePath.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+             sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)) {
             sqlite3_close(db);
             db = nullptr;
         }
         if (db != nullptr) {
             // Passive: it waits for no one; what it cannot copy yet, the next one does.
-            sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int logPages = 0;
+            sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &logPages, nullptr);
+            if (logPages >= kLongLogPages) {
+                // Writers that never pause would keep the log from ever starting over: the
+                // rest is copied with them held back, so the next writer starts it anew.
+                std::lock_guard<std::mutex> writer(_writer);
+                sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
         }
         lock.lock();
     }
