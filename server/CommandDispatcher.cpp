@@ -81,8 +81,12 @@ std::size_t poolSize(const ServerConfig& config) {
     if (config.databasePath == ":memory:" || config.databasePath.empty()) {
         return 1;
     }
-    return config.databaseConnections > 0 ? static_cast<std::size_t>(config.databaseConnections)
-                                          : 8;
+    if (config.databaseConnections > 0) {
+        return static_cast<std::size_t>(config.databaseConnections);
+    }
+    // On a SQLite file the writer comes on top of eight readers, so that eight clients' reads
+    // never wait for a connection.
+    return Database::isPostgresAddress(config.databasePath) ? 8 : 9;
 }
 
 }  // namespace

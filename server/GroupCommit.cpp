@@ -103,13 +103,23 @@ void GroupCommit::commitGroup(std::deque<Job*>& group) {
     while (!todo.empty()) {
         _db.begin(Connection::Begin::Write);
         bool lost = false;
-        for (auto it = todo.begin(); it != todo.end(); ++it) {
-            if (!runOne(**it)) {
+        for (std::size_t i = 0; i < todo.size(); ++i) {
+            if (!runOne(*todo[i])) {
                 // Its failure ended the transaction and took the others' writes with it: it
                 // stays failed, and the others run again in a new one.
-                todo.erase(it);
+                todo.erase(todo.begin() + static_cast<std::ptrdiff_t>(i));
                 lost = true;
                 break;
+            }
+            if (i + 1 == todo.size()) {
+                // What arrived meanwhile joins before the commit: it would wait for this
+                // group anyway, and shares its commit instead of making one of its own.
+                std::lock_guard<std::mutex> lock(_mutex);
+                while (!_queue.empty() && group.size() < _maxGroup) {
+                    group.push_back(_queue.front());
+                    todo.push_back(_queue.front());
+                    _queue.pop_front();
+                }
             }
         }
         if (lost) {

@@ -46,7 +46,7 @@ class GroupCommitTest : public ::testing::Test {
         }
         return out;
     }
-    // Runs `first` alone while `rest` wait, so that the rest run together as one group.
+    // Runs `first`, which goes on once `rest` all wait, so that all run in one group.
     void runGrouped(server::GroupCommit& commits, const server::GroupCommit::Work& first,
                     const std::vector<server::GroupCommit::Work>& rest,
                     std::vector<std::string>& outcomes) {
@@ -118,8 +118,8 @@ TEST_F(GroupCommitTest, AFailingCommandInAGroupLeavesTheOthersWrites) {
     EXPECT_EQ(outcomes[4].rfind("failed: ", 0), 0u) << outcomes[4];
     EXPECT_EQ(outcomes[5], "ok d");
     EXPECT_EQ(names(), (std::vector<std::string>{"a", "b", "c", "d"}));
-    // The first alone, then the five that waited for it together.
-    EXPECT_EQ(commits.groupsCommitted(), 2u);
+    // The five that arrived while the first ran joined its commit.
+    EXPECT_EQ(commits.groupsCommitted(), 1u);
     EXPECT_FALSE(_db->inTransaction());
 }
 
@@ -163,8 +163,13 @@ TEST_F(GroupCommitTest, AConflictRunsTheCommandAgainAFewTimesWithinItsGroup) {
 // Points of a plausible 25-find play: the finds and ten for each of its three stars.
 constexpr int kFullPlayPoints = 25 + 3 * 10;
 
+// Each client's plays move the shared clock on; sessions must outlive all of them.
+void longSessions(server::ServerConfig& config) {
+    config.sessionTtlSeconds = 1 << 30;
+}
+
 TEST(GroupedWritesTest, ConcurrentCompletionsAndPurchasesFromManyClientsApplyOnce) {
-    ServerHarness harness;
+    ServerHarness harness(longSessions);
     constexpr int kClients = 8;
     constexpr int kStages = 4;
     std::vector<int> hintsBefore(kClients);
@@ -222,7 +227,7 @@ TEST(GroupedWritesTest, ConcurrentCompletionsAndPurchasesFromManyClientsApplyOnc
 }
 
 TEST(GroupedWritesTest, StoppingWithWritesInFlightAnswersOrFailsEachCommandCleanly) {
-    ServerHarness harness;
+    ServerHarness harness(longSessions);
     constexpr int kClients = 8;
     struct Player {
         std::string sessionKey;
