@@ -73,6 +73,9 @@ class SqliteQuery : public PreparedQuery {
     sqlite3_stmt* _stmt = nullptr;
 };
 
+// How long a writer waits for another process's writer.
+constexpr int kBusyMilliseconds = 5000;
+
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
@@ -83,7 +86,7 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
         _db = nullptr;
         throw DatabaseError("cannot open the database: " + message);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(_db, kBusyMilliseconds);
     // Keeps other processes' SQL from reaching attached files or extensions.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -161,9 +164,14 @@ void SqliteConnection::control(Control which) {
 
 void SqliteConnection::begin(Begin mode) {
     if (mode == Begin::Read) {
+        // A read that comes to write while the writer holds the file fails at once and runs
+        // again as a write, rather than sleeping in SQLite's busy handler until the writer
+        // pauses, which under steady writes can take long.
+        sqlite3_busy_timeout(_db, 0);
         control(Control::Begin);
         return;
     }
+    sqlite3_busy_timeout(_db, kBusyMilliseconds);
     if (_file != nullptr) {
         _file->lockWriter();
         _writing = true;
