@@ -269,9 +269,20 @@ void CommandDispatcher::setContentBaseUrl(const std::string& url) {
 }
 
 void CommandDispatcher::endSession(const std::string& sessionKey) {
-    Lease worker(*this);
     try {
+        if (_writes) {
+            _writes->run(
+                [&](Database& db) {
+                    SessionStore::close(db, sessionKey);
+                    return std::string();
+                },
+                false);
+            return;
+        }
+        Lease worker(*this);
+        Transaction tx(*worker->db);
         SessionStore::close(*worker->db, sessionKey);
+        tx.commit();
     } catch (const std::exception&) {
         // Nothing to end; the next command finds the key unknown either way.
     }
