@@ -270,7 +270,19 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.galleryDir.empty()) {
-        Gallery gallery(*driver, _cl.galleryDir, _cl.language);
+        // On the built-in server the gallery's player gets a gift of its own to show.
+        Gallery::GiftGiver giveGift;
+        if (_server) {
+            giveGift = [this] {
+                server::GiftStore::AdminGift gift;
+                gift.title = "Thank you!";
+                gift.description = "popup_msg_gift";
+                gift.category = 4;
+                gift.amount = 30;
+                return _server->addAdminGift(gift) > 0;
+            };
+        }
+        Gallery gallery(*driver, _cl.galleryDir, _cl.language, std::move(giveGift));
         code = gallery.run();
         if (code != 0) {
             say("gallery: " + gallery.getError());
