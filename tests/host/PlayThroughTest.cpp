@@ -17,6 +17,7 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "PlayThroughSteps.h"
 #include "StagePlay.h"
 #include "SteeredRun.h"
 #include "account/SettingPopup.h"
@@ -28,6 +29,7 @@
 #include "travel/LandMarkAchieved.h"
 
 using namespace stageplay;
+using namespace playthrough;
 
 namespace fs = std::filesystem;
 
@@ -35,80 +37,6 @@ namespace {
 
 // The stages of the first landmark.
 constexpr int kStages = 5;
-
-const rapidjson::Value* tagged(const rapidjson::Value& node, const std::string& cls, int tag) {
-    for (const rapidjson::Value* found : findClass(node, cls)) {
-        if ((*found)["tag"].GetInt() == tag) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The centre of the first picture inside a node, where a player's finger lands on it.
-bool tapPicture(SteeredRun& run, const rapidjson::Value* node) {
-    if (!node) {
-        return false;
-    }
-    for (const char* cls : {"Scale9Sprite", "SpriteAnimation", "Sprite"}) {
-        const std::vector<const rapidjson::Value*> pictures = findClass(*node, cls);
-        if (!pictures.empty()) {
-            const auto& b = (*pictures.front())["bounds"].GetArray();
-            run.send("tap " + std::to_string(b[0].GetDouble() + b[2].GetDouble() / 2) + " " +
-                     std::to_string(b[1].GetDouble() + b[3].GetDouble() / 2));
-            return true;
-        }
-    }
-    return false;
-}
-
-bool tapMarker(SteeredRun& run, const rapidjson::Document& map, int stage) {
-    const rapidjson::Value* block = tagged(map["scene"], "StageBlock", stage);
-    if (!block) {
-        return false;
-    }
-    tapNode(run, *block);
-    return true;
-}
-
-bool holds(const rapidjson::Document& dump, const std::string& cls) {
-    return dump.IsObject() && !findClass(dump["scene"], cls).empty();
-}
-
-// The shipped patch sheet of a city 1 stage, where the play reads stage 1's.
-class StageSheets {
-  public:
-    explicit StageSheets(const TempFolder& dir) : root(dir.file("sheets")) {}
-    std::string forStage(int stage) const {
-        const std::string number = std::string(stage < 10 ? "000" : "00") + std::to_string(stage);
-        const fs::path folder = root / number / "images/stageimg/001/0001";
-        fs::create_directories(folder);
-        const fs::path shipped = fs::path(GG_TEST_RESOURCE_DIR) / "images/stageimg/001" / number;
-        for (const char* file : {"spot.plist", "spot.png"}) {
-            std::error_code ec;
-            fs::create_symlink(shipped / file, folder / file, ec);
-        }
-        return (root / number).string();
-    }
-    // A landmark's sheet names its one pair as a stage's first step.
-    std::string forLandmark(int landmark) const {
-        const std::string number = "000" + std::to_string(landmark);
-        const fs::path folder = root / ("L" + number) / "images/stageimg/001/0001";
-        fs::create_directories(folder);
-        const fs::path shipped = fs::path(GG_TEST_RESOURCE_DIR) / "images/stageimg/001/landmark";
-        std::ifstream in(shipped / (number + ".plist"));
-        std::stringstream text;
-        text << in.rdbuf();
-        std::ofstream(folder / "spot.plist")
-            << std::regex_replace(text.str(), std::regex("<key>" + number + "/"), "<key>01/");
-        std::error_code ec;
-        fs::create_symlink(shipped / (number + ".png"), folder / "spot.png", ec);
-        return (root / ("L" + number)).string();
-    }
-
-  private:
-    fs::path root;
-};
 
 // A text of the game as shipped in one language's file.
 std::string shippedText(const std::string& file, const char* code) {
@@ -120,39 +48,10 @@ std::string shippedText(const std::string& file, const char* code) {
     return doc.IsObject() && doc.HasMember(code) ? doc[code].GetString() : code;
 }
 
-bool showsText(const rapidjson::Value& node, const std::string& text) {
-    if (node.HasMember("text") && node["text"].GetString() == text) {
-        return true;
-    }
-    for (const auto& child : node["children"].GetArray()) {
-        if (showsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int count(const TempFolder& dir, const std::string& sql) {
     server::Database db(dir.file("data/local-server.sqlite"));
     server::Statement st(db, sql);
     return st.step() ? st.intAt(0) : -1;
-}
-
-// Back on the map: the popups of the visit closed, and each box of the guide that shows
-// gone on with its button. Answers the map's dump.
-rapidjson::Document settle(SteeredRun& run) {
-    rapidjson::Document map = clearMapPopups(run);
-    for (int box = 0; box < 6 && holds(map, "GameTutorial"); ++box) {
-        const rapidjson::Value* guide = findClass(map["scene"], "GameTutorial").front();
-        const std::vector<const rapidjson::Value*> buttons = findClass(*guide, "SpriteButton");
-        if (buttons.empty()) {
-            break;
-        }
-        tapNode(run, *buttons.front());
-        run.send("wait 1");
-        map = clearMapPopups(run);
-    }
-    return map;
 }
 
 // Opens the language popup from the settings and chooses the language of row `row`.
@@ -228,29 +127,7 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
         SCOPED_TRACE("stage " + std::to_string(stage));
         StagePlay play(sheets.forStage(stage));
         ASSERT_TRUE(play.ready());
-        ASSERT_TRUE(tapMarker(run, map, stage));
-        run.send("wait-until scene 4 30");
-        run.send("wait 2");
-        EXPECT_EQ(playAllSteps(run, play, 1.0), 25);
-        // The result books the play: its Good! leads back to the map after the first stage;
-        // later ones offer the next stage, and the back key closes the result for the map.
-        if (stage == 1) {
-            run.send("wait-until text Good! 40");
-            run.send("wait 2");
-            run.send("tap-text Good!");
-        } else {
-            bool result = false;
-            for (int wait = 0; wait < 40 && !result; ++wait) {
-                run.send("wait 1");
-                result = holds(parse(run.dump()), "StageComplete");
-            }
-            ASSERT_TRUE(result) << run.errors();
-            run.send("wait 2");
-            run.send("key back");
-        }
-        run.send("wait-until scene 3 30");
-        run.send("wait 3");
-        map = settle(run);
+        EXPECT_EQ(winStage(run, map, play, stage), 25);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
     }
 
@@ -282,56 +159,13 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
     {
         StagePlay play(sheets.forLandmark(1));
         ASSERT_TRUE(play.ready());
-        const rapidjson::Value* marker = tagged(map["scene"], "StageLandMark", 101);
-        ASSERT_NE(marker, nullptr);
-        tapNode(run, *marker);
-        run.send("wait 1.5");
-        const rapidjson::Document popup = parse(run.dump());
-        ASSERT_TRUE(holds(popup, "LandMarkStage")) << run.errors();
-        const rapidjson::Value* lm = findClass(popup["scene"], "LandMarkStage").front();
-        const rapidjson::Value* playButton = tagged(*lm, "SpriteButton", LandMarkStage::TAG_PLAY);
-        ASSERT_NE(playButton, nullptr);
-        tapNode(run, *playButton);
-        run.send("wait-until scene 4 30");
-        run.send("wait 3");
-        int found = 0;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const rapidjson::Document scene = parse(run.dump());
-            if (sceneType(scene) != 4) {
-                break;
-            }
-            const std::vector<Spot> spots = play.spots(scene["scene"], 1);
-            if (spots.empty()) {
-                break;
-            }
-            run.send("tap " + std::to_string(spots[0].x) + " " + std::to_string(spots[0].y));
-            run.send("wait 1");
-            ++found;
-        }
-        EXPECT_EQ(found, 5);
-        run.send("wait 3");
-        const rapidjson::Document achieved = parse(run.dump());
-        ASSERT_TRUE(holds(achieved, "LandMarkAchieved")) << run.errors();
-        const rapidjson::Value* a = findClass(achieved["scene"], "LandMarkAchieved").front();
-        const rapidjson::Value* ok = tagged(*a, "SpriteButton", LandMarkAchieved::TAG_OK_BUTTON);
-        ASSERT_NE(ok, nullptr);
-        tapNode(run, *ok);
-        run.send("wait-until scene 3 30");
-        run.send("wait 4");
-        map = settle(run);
+        EXPECT_EQ(buildLandmark(run, map, play, 1), 5);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
     }
 
     // The next stage lost on purpose: nothing touched until an opponent has found all 25;
     // its three lives are not given back.
-    ASSERT_TRUE(tapMarker(run, map, kStages + 1));
-    run.send("wait-until scene 4 30");
-    run.send("wait-until text Retry 200");
-    run.send("wait 2");
-    run.send("key back");
-    run.send("wait-until scene 3 30");
-    run.send("wait 3");
-    map = settle(run);
+    ASSERT_TRUE(loseStage(run, map, kStages + 1));
     ASSERT_EQ(sceneType(map), 3) << run.errors();
 
     // Every shop from the top bar's buttons, each closed again with the back key.
