@@ -24,10 +24,20 @@ std::string stageCode(int stage) {
 }
 
 // Back from a stage: the map again, settled.
-void backOnMap(SteeredRun& run, rapidjson::Document& map) {
-    run.send("wait-until scene 3 30");
-    run.send("wait 3");
-    map = settle(run);
+void backOnMap(SteeredRun& run, rapidjson::Document& map, PopupTally* tally,
+               const std::string& stopAt = {}) {
+    rapidjson::Document d = parse(run.dump());
+    for (int waited = 0; waited < 30 && sceneType(d) != 3; ++waited) {
+        // A stage may be followed by an advertisement, closed once it has run.
+        if (holds(d, "HostOverlay") && showsText(d["scene"], "Close")) {
+            run.send("tap-text Close");
+        }
+        run.send("wait 1");
+        d = parse(run.dump());
+    }
+    // The visit's popups start once the map has placed the pointer.
+    run.send("wait 4");
+    map = settle(run, tally, stopAt);
 }
 
 // The "n/20" a lives counter shows, or -1.
@@ -149,8 +159,8 @@ std::string StageSheets::forLandmark(int landmark) const {
     return (root / ("L" + number)).string();
 }
 
-rapidjson::Document settle(SteeredRun& run) {
-    rapidjson::Document map = clearMapPopups(run);
+rapidjson::Document settle(SteeredRun& run, PopupTally* tally, const std::string& stopAt) {
+    rapidjson::Document map = closeUntil(run, stopAt, tally);
     for (int box = 0; box < 6 && holds(map, "GameTutorial"); ++box) {
         const rapidjson::Value* guide = findClass(map["scene"], "GameTutorial").front();
         const std::vector<const rapidjson::Value*> buttons = findClass(*guide, "SpriteButton");
@@ -159,13 +169,14 @@ rapidjson::Document settle(SteeredRun& run) {
         }
         tapNode(run, *buttons.front());
         run.send("wait 1");
-        map = clearMapPopups(run);
+        map = closeUntil(run, stopAt, tally);
     }
     return map;
 }
 
-int winStage(SteeredRun& run, rapidjson::Document& map, const StagePlay& play, int stage) {
-    if (!tapMarker(run, map, stage)) {
+int winStage(SteeredRun& run, rapidjson::Document& map, const StagePlay& play, int entry,
+             PopupTally* tally) {
+    if (!tapMarker(run, map, entry)) {
         return -1;
     }
     run.send("wait-until scene 4 30");
@@ -173,25 +184,30 @@ int winStage(SteeredRun& run, rapidjson::Document& map, const StagePlay& play, i
     const int found = playAllSteps(run, play, 1.0);
     // The first stage's result leads back to the map through its Good!; later ones offer the
     // next stage, and the back key closes the result for the map.
-    bool result = false;
-    for (int wait = 0; wait < 40 && !result; ++wait) {
+    rapidjson::Document result = parse(run.dump());
+    for (int wait = 0; wait < 40 && !holds(result, "StageComplete"); ++wait) {
         run.send("wait 1");
-        result = holds(parse(run.dump()), "StageComplete");
+        result = parse(run.dump());
     }
-    if (!result) {
+    if (!holds(result, "StageComplete")) {
         return -1;
     }
-    run.send("wait 2");
-    if (stage == 1) {
-        run.send("tap-text Good!");
-    } else {
-        run.send("key back");
+    // Its buttons wait for the server's answer.
+    bool good = false;
+    bool next = false;
+    for (int wait = 0; wait < 20 && !good && !next; ++wait) {
+        run.send("wait 0.5");
+        const rapidjson::Document shown = parse(run.dump());
+        good = shown.IsObject() && showsText(shown["scene"], "Good!");
+        next = shown.IsObject() && showsText(shown["scene"], "Next");
     }
-    backOnMap(run, map);
+    run.send("wait 1.5");
+    run.send(good ? "tap-text Good!" : "key back");
+    backOnMap(run, map, tally);
     return found;
 }
 
-bool loseStage(SteeredRun& run, rapidjson::Document& map, int stage) {
+bool loseStage(SteeredRun& run, rapidjson::Document& map, int stage, PopupTally* tally) {
     if (!tapMarker(run, map, stage)) {
         return false;
     }
@@ -207,11 +223,12 @@ bool loseStage(SteeredRun& run, rapidjson::Document& map, int stage) {
     run.send("wait-until text Retry 30");
     run.send("wait 2");
     run.send("key back");
-    backOnMap(run, map);
+    backOnMap(run, map, tally);
     return true;
 }
 
-int buildLandmark(SteeredRun& run, rapidjson::Document& map, const StagePlay& play, int landmark) {
+int buildLandmark(SteeredRun& run, rapidjson::Document& map, const StagePlay& play, int landmark,
+                  PopupTally* tally, const std::string& stopAt) {
     // The city's four landmarks are the map's entries 101 to 104.
     const int entry = 101 + (landmark - 1) % 4;
     const rapidjson::Value* marker =
@@ -258,9 +275,7 @@ int buildLandmark(SteeredRun& run, rapidjson::Document& map, const StagePlay& pl
         return -1;
     }
     tapNode(run, *ok);
-    run.send("wait-until scene 3 30");
-    run.send("wait 4");
-    map = settle(run);
+    backOnMap(run, map, tally, stopAt);
     return found;
 }
 

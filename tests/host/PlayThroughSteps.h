@@ -6,6 +6,7 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "MapPopups.h"
 #include "StagePlay.h"
 #include "SteeredRun.h"
 
@@ -37,21 +38,25 @@ class StageSheets {
     std::filesystem::path root;
 };
 
-// Back on the map: the popups of the visit closed, and each box of the guide that shows
-// gone on with its button. Answers the map's dump.
-rapidjson::Document settle(SteeredRun& run);
+// Back on the map: the popups of the visit closed (until one of class `stopAt` is up, when
+// given), and each box of the guide that shows gone on with its button; the popups passed are
+// counted in `tally`. Answers the map's dump.
+rapidjson::Document settle(SteeredRun& run, stageplay::PopupTally* tally = nullptr,
+                           const std::string& stopAt = {});
 
 // Each step starts on the map of `map` and leaves `map` holding the map it comes back to.
-// The stage's marker, its lobby and match, every difference touched; the result closed.
-// Answers the finds.
-int winStage(SteeredRun& run, rapidjson::Document& map, const stageplay::StagePlay& play,
-             int stage);
+// The marker `entry` of the city's map (a stage of city 1 is its own entry), its lobby and
+// match, every difference touched; the result closed. Answers the finds.
+int winStage(SteeredRun& run, rapidjson::Document& map, const stageplay::StagePlay& play, int stage,
+             stageplay::PopupTally* tally = nullptr);
 // The stage's marker and lobby, nothing touched until an opponent has found all 25; the
 // result closed. False when the result never came.
-bool loseStage(SteeredRun& run, rapidjson::Document& map, int stage);
-// The landmark's marker and popup, its one pair against the clock, the achievement closed.
-// Answers the finds.
+bool loseStage(SteeredRun& run, rapidjson::Document& map, int stage,
+               stageplay::PopupTally* tally = nullptr);
+// The landmark's marker and popup, its one pair against the clock, the achievement closed;
+// the map settled as `settle` does. Answers the finds.
 int buildLandmark(SteeredRun& run, rapidjson::Document& map, const stageplay::StagePlay& play,
-                  int landmark);
+                  int landmark, stageplay::PopupTally* tally = nullptr,
+                  const std::string& stopAt = {});
 
 }  // namespace playthrough
