@@ -233,6 +233,7 @@ int DesktopApp::run() {
     static engine::SdlWindow* windowHolder = new engine::SdlWindow();
     engine::SdlWindow& window = *windowHolder;
     std::unique_ptr<FrameDriver> driver;
+    window.setRenderThread(_cl.renderThread);
     if (window.open("GlimmerGallery", _cl.width, _cl.height)) {
         window.setFrameLog(_cl.frameLog);
         window.setResizeCallback([&application](const engine::Size& size) {
