@@ -46,6 +46,8 @@
 namespace {
 
 constexpr char LOCAL_SERVER_DB[] = "local-server.sqlite";
+// Where the built-in server's clock of fixed-step runs resumes from.
+constexpr char GAME_CLOCK_FILE[] = "game-clock";
 constexpr std::size_t MAX_SCRIPT_BYTES = 4 << 20;
 
 void onSignal(int) {
@@ -119,6 +121,7 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     config.adSeconds = settings.adSeconds;
     // A fixed step runs the game at any speed; its plays are judged by the time it lived.
     if (_cl.fixedDeltaTime > 0.f) {
+        _gameClock.keepIn(dataDir + "/" + GAME_CLOCK_FILE);
         config.clock = _gameClock.source();
     }
     config.clockShiftSeconds = _cl.serverClockShift;
