@@ -1,6 +1,6 @@
-// The map's rewards for a stage cleared, as a player meets them in script mode on the
-// built-in server: the free gift box on a first-cleared stage 4, paid for a watched video,
-// and the rating prompt after the city's last stage, sent on to the store.
+// The map's rewards for a stage cleared, as a player meets them in unpaced script mode on
+// the built-in server: the free gift box on a first-cleared stage 4, paid for a watched
+// video, and the rating prompt after the city's last stage, sent on to the store.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -198,7 +198,7 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
     // Short videos keep the run short.
     dir.write("data/settings.json", R"({"ad_seconds": 1})");
     {
-        SteeredRun first(dir);
+        SteeredRun first(dir, {"--unpaced"});
         ASSERT_TRUE(first.started());
         ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
         ASSERT_EQ(first.finish(), 0) << first.errors();
@@ -207,7 +207,7 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
     const stageplay::StagePlay play(sheetOf(dir, 4));
     ASSERT_TRUE(play.ready());
 
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     const rapidjson::Document back = playFromMarker(run, 4, play);
     ASSERT_EQ(stageplay::sceneType(back), 3) << run.errors();
@@ -253,7 +253,7 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
 TEST(MapRewardScriptTest, TheCitysLastStageClearedAsksForARatingThatGoesToTheStore) {
     TempFolder dir;
     {
-        SteeredRun first(dir);
+        SteeredRun first(dir, {"--unpaced"});
         ASSERT_TRUE(first.started());
         ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
         ASSERT_EQ(first.finish(), 0) << first.errors();
@@ -262,7 +262,7 @@ TEST(MapRewardScriptTest, TheCitysLastStageClearedAsksForARatingThatGoesToTheSto
     const stageplay::StagePlay play(sheetOf(dir, 20));
     ASSERT_TRUE(play.ready());
 
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     const rapidjson::Document back = playFromMarker(run, 20, play);
     ASSERT_EQ(stageplay::sceneType(back), 3) << run.errors();
