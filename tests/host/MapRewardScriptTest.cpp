@@ -34,8 +34,15 @@ int intOf(const TempFolder& dir, const std::string& sql) {
     return st.step() ? st.intAt(0) : -1;
 }
 
-// A player who has cleared every stage before `stage` with three stars.
+// A new player, made by a first visit, who has cleared every stage before `stage` with three
+// stars.
 void clearedUpTo(const TempFolder& dir, int stage) {
+    {
+        SteeredRun first(dir, {"--unpaced"});
+        ASSERT_TRUE(first.started());
+        ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
+        ASSERT_EQ(first.finish(), 0) << first.errors();
+    }
     server::Database db(dir.file("data/local-server.sqlite"));
     server::Statement player(db, "SELECT id FROM players");
     ASSERT_TRUE(player.step());
@@ -197,13 +204,7 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
     fs::create_directories(dir.file("data"));
     // Short videos keep the run short.
     dir.write("data/settings.json", R"({"ad_seconds": 1})");
-    {
-        SteeredRun first(dir, {"--unpaced"});
-        ASSERT_TRUE(first.started());
-        ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
-        ASSERT_EQ(first.finish(), 0) << first.errors();
-    }
-    clearedUpTo(dir, 4);
+    ASSERT_NO_FATAL_FAILURE(clearedUpTo(dir, 4));
     const stageplay::StagePlay play(sheetOf(dir, 4));
     ASSERT_TRUE(play.ready());
 
@@ -252,13 +253,7 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
 
 TEST(MapRewardScriptTest, TheCitysLastStageClearedAsksForARatingThatGoesToTheStore) {
     TempFolder dir;
-    {
-        SteeredRun first(dir, {"--unpaced"});
-        ASSERT_TRUE(first.started());
-        ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
-        ASSERT_EQ(first.finish(), 0) << first.errors();
-    }
-    clearedUpTo(dir, 20);
+    ASSERT_NO_FATAL_FAILURE(clearedUpTo(dir, 20));
     const stageplay::StagePlay play(sheetOf(dir, 20));
     ASSERT_TRUE(play.ready());
 
