@@ -369,6 +369,10 @@ bool SdlWindow::runFrame() {
         });
         // Returns once the frame before is drawn: this one draws while the next is made.
         d->submit();
+        if (_onFrameShown) {
+            // Whoever is told wants the moment the frame is on screen.
+            d->sync();
+        }
     } else {
         SDL_GL_SwapWindow(_window);
     }
@@ -378,9 +382,7 @@ bool SdlWindow::runFrame() {
         _frameLog.back().renderUs = static_cast<long>((ns - _renderNsLogged) / 1000);
         _renderNsLogged = ns;
     }
-    // With a render thread the frame before is the one just shown.
-    bool shown = !_renderThread || _framesHandedOver++ > 0;
-    if (_onFrameShown && shown) {
+    if (_onFrameShown) {
         _onFrameShown();
     }
     return !d->isEnded();
