@@ -358,20 +358,20 @@ bool SdlWindow::runFrame() {
         _pendingShot.clear();
         _lastShotOk = saveScreenshot(path);
     }
-    if (GlDevice* d = device()) {
+    if (GlDevice* gpu = device()) {
         // An offscreen surface's swap does not flush: without this, a software driver bins
         // frame after frame into one growing batch (over a megabyte a frame for the demo).
-        d->record([window = _window, flush = _offscreen] {
+        gpu->record([window = _window, flush = _offscreen] {
             if (flush) {
                 gl::Flush();
             }
             SDL_GL_SwapWindow(window);
         });
         // Returns once the frame before is drawn: this one draws while the next is made.
-        d->submit();
+        gpu->submit();
         if (_onFrameShown) {
             // Whoever is told wants the moment the frame is on screen.
-            d->sync();
+            gpu->sync();
         }
     } else {
         SDL_GL_SwapWindow(_window);
