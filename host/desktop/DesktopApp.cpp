@@ -243,15 +243,18 @@ int DesktopApp::run() {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
         });
-        window.setFrameShownCallback([&startup, director] {
-            startup.mark("first_frame");
-            // The scene switched to shows from the next frame on.
-            GameManager* gm = GameManager::getInstance();
-            if (gm->getCurrentSceneType() == SCENE_LOGIN &&
-                director->getRunningScene() == gm->getCurrentScene()) {
-                startup.mark("login");
-            }
-        });
+        // Only start-up timing listens: frames then wait for their swap to be told exactly.
+        if (startup.isEnabled()) {
+            window.setFrameShownCallback([&startup, director] {
+                startup.mark("first_frame");
+                // The scene switched to shows from the next frame on.
+                GameManager* gm = GameManager::getInstance();
+                if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                    director->getRunningScene() == gm->getCurrentScene()) {
+                    startup.mark("login");
+                }
+            });
+        }
         driver = FrameDriver::forWindow(window);
     } else if (_cl.headless) {
         say("no graphics context (" + window.getError() + "); running without a renderer");
