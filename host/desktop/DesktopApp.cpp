@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +54,14 @@ constexpr std::size_t MAX_SCRIPT_BYTES = 4 << 20;
 
 void onSignal(int) {
     FrameDriver::requestStop();
+}
+
+// What start-up allocated and let go (the shader compiler's tables, decoded pictures) goes
+// back to the system once the title shows, rather than staying in the heap's free lists.
+void releaseFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void say(const std::string& text) {
@@ -239,13 +251,17 @@ int DesktopApp::run() {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
         });
-        window.setFrameShownCallback([&startup, director] {
+        window.setFrameShownCallback([&startup, director, settled = false]() mutable {
             startup.mark("first_frame");
             // The scene switched to shows from the next frame on.
             GameManager* gm = GameManager::getInstance();
             if (gm->getCurrentSceneType() == SCENE_LOGIN &&
                 director->getRunningScene() == gm->getCurrentScene()) {
                 startup.mark("login");
+                if (!settled) {
+                    settled = true;
+                    releaseFreedHeap();
+                }
             }
         });
         driver = FrameDriver::forWindow(window);
