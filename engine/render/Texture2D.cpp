@@ -71,7 +71,7 @@ void Texture2D::markCpuRegionChanged(int x, int y, int width, int height) {
 }
 
 void Texture2D::releaseCpuPixelsAfterUpload() {
-    if (!_keepPixels && !_sourceFile.empty() && !_readback) {
+    if (releasesCpuPixelsAfterUpload()) {
         _image.reset();
     }
 }

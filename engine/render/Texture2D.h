@@ -80,6 +80,9 @@ class Texture2D : public Ref {
     void markUploaded() { _changed = {}; }
     // After an upload: drops the CPU copy when it can be decoded again and is not kept.
     void releaseCpuPixelsAfterUpload();
+    bool releasesCpuPixelsAfterUpload() const {
+        return !_keepPixels && !_sourceFile.empty() && !_readback;
+    }
 
     // The GL device installs this so textures can free their GPU copy when they die.
     using GpuReleaser = void (*)(unsigned name, std::uint64_t generation);

@@ -2,6 +2,10 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +56,14 @@ constexpr std::size_t MAX_SCRIPT_BYTES = 4 << 20;
 
 void onSignal(int) {
     FrameDriver::requestStop();
+}
+
+// What start-up allocated and let go (the shader compiler's tables, decoded pictures) goes
+// back to the system once the title shows, rather than staying in the heap's free lists.
+void releaseFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void say(const std::string& text) {
@@ -255,6 +267,19 @@ int DesktopApp::run() {
                 }
             });
         }
+        // Once the title shows, what start-up let go returns to the system. Checked from the
+        // scheduler so that frames need not wait for their swap to learn it.
+        static const std::string RELEASE_HEAP = "release_freed_heap";
+        director->getScheduler()->schedule(
+            [director](float) {
+                GameManager* gm = GameManager::getInstance();
+                if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                    director->getRunningScene() == gm->getCurrentScene()) {
+                    releaseFreedHeap();
+                    director->getScheduler()->unschedule(RELEASE_HEAP, &windowHolder);
+                }
+            },
+            &windowHolder, 0.f, false, RELEASE_HEAP);
         driver = FrameDriver::forWindow(window);
     } else if (_cl.headless) {
         say("no graphics context (" + window.getError() + "); running without a renderer");

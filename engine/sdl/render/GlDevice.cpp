@@ -347,7 +347,13 @@ bool GlDevice::upload(Texture2D* texture, bool fresh) {
         });
     } else {
         int w = image->getWidth(), h = image->getHeight();
-        record([px = GlUploadPixels(*image, 0, 0, w, h, later), w, h] {
+        // A picture the texture lets go of right after this, and nobody else holds, goes
+        // to the render thread as it is rather than as a second copy.
+        const bool handOver =
+            later && texture->releasesCpuPixelsAfterUpload() && image->getReferenceCount() == 1;
+        record([px = handOver ? GlUploadPixels(RefPtr<Image>(image))
+                              : GlUploadPixels(*image, 0, 0, w, h, later),
+                w, h] {
             gl::TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

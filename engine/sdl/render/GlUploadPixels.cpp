@@ -1,6 +1,7 @@
 #include "engine/sdl/render/GlUploadPixels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -26,5 +27,8 @@ GlUploadPixels::GlUploadPixels(const Image& image, int x0, int y0, int x1, int y
     data = copy.data();
     rowLength = x1 - x0;
 }
+
+GlUploadPixels::GlUploadPixels(RefPtr<Image> whole)
+    : held(std::move(whole)), data(held->getData()), rowLength(held->getWidth()) {}
 
 }  // namespace engine

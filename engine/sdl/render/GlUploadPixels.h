@@ -9,9 +9,10 @@ namespace engine {
 
 // Pixels on their way to a texture: pointing into the picture when the upload runs at once,
 // or a copy of just the part that goes up when it runs later (the picture may change or go
-// before then).
+// before then), or the whole picture itself when nothing else holds it any more.
 struct GlUploadPixels {
     std::vector<std::uint8_t> copy;
+    RefPtr<Image> held;
     const std::uint8_t* data = nullptr;
     int rowLength = 0;
     int skipX = 0;
@@ -19,6 +20,8 @@ struct GlUploadPixels {
 
     // The box x0..x1, y0..y1 of the picture; copied when the upload runs `later`.
     GlUploadPixels(const Image& image, int x0, int y0, int x1, int y1, bool later);
+    // The whole picture, kept alive until the upload has run: no copy.
+    explicit GlUploadPixels(RefPtr<Image> whole);
 };
 
 }  // namespace engine
