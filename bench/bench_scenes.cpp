@@ -1,6 +1,7 @@
 // Whole scenes as the player meets them, drawn by the real program: the drawing demo and the
 // title screen. Each frame's main-thread CPU time (update, visit, flush) and draw calls come
-// from the program's frame log; the median and 95th percentile are printed beside the goals.
+// from the program's frame log; the median and 95th percentile are printed beside the goals,
+// with the CPU time the program's render thread spent per frame beside them.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ namespace {
 struct Frame {
     long us;
     unsigned drawCalls;
+    long renderUs;
 };
 
 bool runProgram(const std::vector<std::string>& args) {
@@ -41,7 +43,7 @@ std::vector<Frame> readLog(const fs::path& file) {
     std::vector<Frame> frames;
     std::ifstream in(file);
     Frame f{};
-    while (in >> f.us >> f.drawCalls) {
+    while (in >> f.us >> f.drawCalls >> f.renderUs) {
         frames.push_back(f);
     }
     return frames;
@@ -63,9 +65,11 @@ bool report(const char* scene, std::vector<Frame> frames, std::size_t keepLast) 
         frames.erase(frames.begin(), frames.end() - static_cast<long>(keepLast));
     }
     std::vector<long> us;
+    std::vector<long> renderUs;
     std::vector<unsigned> calls;
     for (const Frame& f : frames) {
         us.push_back(f.us);
+        renderUs.push_back(f.renderUs);
         calls.push_back(f.drawCalls);
     }
     std::printf(
@@ -73,6 +77,8 @@ bool report(const char* scene, std::vector<Frame> frames, std::size_t keepLast) 
         "(goal <= 0.3)  p95 %.3f ms (goal <= 0.5)\n",
         scene, frames.size(), percentile(calls, 0.5), percentile(us, 0.5) / 1000.0,
         percentile(us, 0.95) / 1000.0);
+    std::printf("%-14s render thread CPU per frame median %.3f ms  p95 %.3f ms\n", "",
+                percentile(renderUs, 0.5) / 1000.0, percentile(renderUs, 0.95) / 1000.0);
     return true;
 }
 

@@ -2,7 +2,9 @@
 // frame per iteration drawn to a 1136 x 640 target and waited for, by this engine, by SDL2's
 // own 2D renderer, by SFML's sprites and by SFML's vertex array (one draw of every quad, the
 // stronger peer). Each runs three times; the medians of main-thread CPU time are compared and
-// the ratios printed at the end. Run with SDL_VIDEODRIVER=offscreen under an X display
+// the ratios printed at the end, with the CPU time the engine's render thread spent beside
+// them (the GL work it takes off the main thread is not hidden). Run with SDL_VIDEODRIVER=offscreen
+// under an X display
 // (./run bench provides a virtual one); without a display the SFML rows fail loudly.
 #include <GL/gl.h>
 #include <SDL.h>
@@ -151,6 +153,7 @@ void BM_Engine(benchmark::State& state) {
     } else {
         director->runWithScene(scene);
     }
+    long long renderStart = window->getRenderThreadCpuNs();
     for (auto _ : state) {
         for (std::size_t i = 0; i < movers.size(); ++i) {
             step(movers[i]);
@@ -160,6 +163,9 @@ void BM_Engine(benchmark::State& state) {
         director->mainLoop(1.f / 60.f);
         window->finishGpu();
     }
+    state.counters["render_thread_ms"] =
+        benchmark::Counter(static_cast<double>(window->getRenderThreadCpuNs() - renderStart) / 1e6,
+                           benchmark::Counter::kAvgIterations);
     const auto& stats = window->getRenderer()->getLastFrameStats();
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["quads"] = stats.quads;
@@ -334,6 +340,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
             count = count.substr(0, count.find('/'));
             _cpuMs[count][name.substr(0, slash)] =
                 run.GetAdjustedCPUTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (auto it = run.counters.find("render_thread_ms"); it != run.counters.end()) {
+                _renderMs[count] = it->second.value;
+            }
         }
     }
     void Finalize() override {
@@ -345,8 +354,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (engine == byPeer.end()) {
                 continue;
             }
-            std::printf("%s sprites, main-thread CPU median: engine %.2f ms\n", sprites.c_str(),
-                        engine->second);
+            auto render = _renderMs.find(sprites);
+            std::printf(
+                "%s sprites, main-thread CPU median: engine %.2f ms (its render thread %.2f ms "
+                "more)\n",
+                sprites.c_str(), engine->second, render == _renderMs.end() ? 0.0 : render->second);
             for (const auto& [peer, goal] : peers) {
                 auto it = byPeer.find(peer);
                 if (it == byPeer.end()) {
@@ -362,6 +374,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, std::map<std::string, double>> _cpuMs;
+    std::map<std::string, double> _renderMs;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "engine/base/Types.h"
 #include "engine/render/RenderTypes.h"
@@ -50,6 +51,11 @@ class RenderDevice {
     // run of quads of four vertices each (bottom-left, bottom-right, top-left, top-right; a
     // lone triangle repeats its last corner). The array outlives the flush's draws.
     virtual void setGeometry(const Vertex* vertices, std::size_t vertexCount) = 0;
+    // The same, for a device that draws later: it may take the vector's storage and leave
+    // other (emptied) storage in its place.
+    virtual void takeGeometry(std::vector<Vertex>& vertices) {
+        setGeometry(vertices.data(), vertices.size());
+    }
     // Quads firstQuad .. firstQuad + count - 1 of the flush's vertices, as two triangles each.
     virtual void drawQuads(std::size_t firstQuad, std::size_t count, const DrawState& state) = 0;
 

@@ -212,7 +212,7 @@ void Renderer::flush() {
     _stats.quads += counts.quads;
     _stats.triangles += counts.triangles;
     _executing = true;
-    _device->setGeometry(frame.vertices.data(), frame.vertices.size());
+    _device->takeGeometry(frame.vertices);
     for (const BatchPlanner::Op& op : _ops) {
         switch (op.kind) {
             case BatchPlanner::Op::DRAW:

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/render/GlDevice.h"
 #include "engine/sdl/render/GlFunctions.h"
+#include "engine/sdl/render/RenderThread.h"
 #include "engine/ui/TextInputTarget.h"
 
 namespace engine {
@@ -41,13 +42,15 @@ bool SdlWindow::writeFrameLog() {
     if (!out) {
         return false;
     }
-    for (const auto& [us, calls] : _frameLog) {
-        std::fprintf(out, "%ld %u\n", us, calls);
+    for (const LoggedFrame& f : _frameLog) {
+        std::fprintf(out, "%ld %u %ld\n", f.us, f.drawCalls, f.renderUs);
     }
     bool ok = std::fclose(out) == 0;
     _frameLogPath.clear();
     return ok;
 }
+
+SdlWindow::SdlWindow() = default;
 
 SdlWindow::~SdlWindow() {
     writeFrameLog();
@@ -61,7 +64,12 @@ SdlWindow::~SdlWindow() {
         if (Graphics::getInstance()->getGpuRenderer() == _renderer.get()) {
             Graphics::getInstance()->setGpuRenderer(nullptr);
         }
+        // The device waits for the render thread to run its last work (deletions included).
         _renderer.reset();
+    }
+    if (_renderThread) {
+        _renderThread->stop([window = _window] { SDL_GL_MakeCurrent(window, nullptr); });
+        _renderThread.reset();
     }
     TextInputTarget::setActive(nullptr);
     if (_context) {
@@ -118,7 +126,28 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
         }
     }
     SDL_GL_SetSwapInterval(1);
-    auto device = GlDevice::create(_gles, &_error);
+    if (const char* env = std::getenv("GG_RENDER_THREAD"); env && std::strcmp(env, "0") == 0) {
+        _threaded = false;
+    }
+    if (_threaded) {
+        // The context moves to the thread that will draw with it.
+        SDL_GL_MakeCurrent(_window, nullptr);
+        _renderThread = std::make_unique<RenderThread>();
+        bool started = _renderThread->start(
+            [window = _window, context = _context](std::string* error) {
+                if (SDL_GL_MakeCurrent(window, context) != 0) {
+                    *error = SDL_GetError();
+                    return false;
+                }
+                return true;
+            },
+            &_error);
+        if (!started) {
+            _renderThread.reset();
+            return false;
+        }
+    }
+    auto device = GlDevice::create(_gles, &_error, _renderThread.get());
     if (!device) {
         return false;
     }
@@ -144,15 +173,24 @@ void SdlWindow::attachToDirector() {
     updateFrameSize();
 }
 
+GlDevice* SdlWindow::device() const {
+    return _renderer ? static_cast<GlDevice*>(_renderer->getDevice()) : nullptr;
+}
+
+long long SdlWindow::getRenderThreadCpuNs() const {
+    return _renderThread ? _renderThread->cpuNanoseconds() : 0;
+}
+
 void SdlWindow::makeCurrent() {
-    if (_window && _context) {
+    if (_window && _context && !_renderThread) {
         SDL_GL_MakeCurrent(_window, _context);
     }
 }
 
 void SdlWindow::finishGpu() {
-    if (_renderer) {
-        gl::Finish();
+    if (GlDevice* d = device()) {
+        d->record([] { gl::Finish(); });
+        d->sync();
     }
 }
 
@@ -282,9 +320,7 @@ RefPtr<Image> SdlWindow::captureFrame() {
     if (!image) {
         return nullptr;
     }
-    gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
-    auto* device = static_cast<GlDevice*>(_renderer->getDevice());
-    device->readPixels(0, 0, image->getWidth(), image->getHeight(), image->getData());
+    device()->readWindowPixels(0, 0, image->getWidth(), image->getHeight(), image->getData());
     image->flipVertically();
     return image;
 }
@@ -315,20 +351,36 @@ bool SdlWindow::runFrame() {
         d->mainLoop(elapsed);
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
         long us = (b.tv_sec - a.tv_sec) * 1000000L + (b.tv_nsec - a.tv_nsec) / 1000L;
-        _frameLog.emplace_back(us, _renderer ? _renderer->getLastFrameStats().drawCalls : 0u);
+        _frameLog.push_back({us, _renderer ? _renderer->getLastFrameStats().drawCalls : 0u, 0});
     }
     if (!_pendingShot.empty()) {
         std::string path = std::move(_pendingShot);
         _pendingShot.clear();
         _lastShotOk = saveScreenshot(path);
     }
-    // An offscreen surface's swap does not flush: without this, a software driver bins
-    // frame after frame into one growing batch (over a megabyte a frame for the demo).
-    if (_offscreen && _renderer) {
-        gl::Flush();
+    if (GlDevice* d = device()) {
+        // An offscreen surface's swap does not flush: without this, a software driver bins
+        // frame after frame into one growing batch (over a megabyte a frame for the demo).
+        d->record([window = _window, flush = _offscreen] {
+            if (flush) {
+                gl::Flush();
+            }
+            SDL_GL_SwapWindow(window);
+        });
+        // Returns once the frame before is drawn: this one draws while the next is made.
+        d->submit();
+    } else {
+        SDL_GL_SwapWindow(_window);
     }
-    SDL_GL_SwapWindow(_window);
-    if (_onFrameShown) {
+    if (!_frameLogPath.empty() && !_frameLog.empty()) {
+        // The render thread's work since the last frame: by now all of the frame before.
+        long long ns = getRenderThreadCpuNs();
+        _frameLog.back().renderUs = static_cast<long>((ns - _renderNsLogged) / 1000);
+        _renderNsLogged = ns;
+    }
+    // With a render thread the frame before is the one just shown.
+    bool shown = !_renderThread || _framesHandedOver++ > 0;
+    if (_onFrameShown && shown) {
         _onFrameShown();
     }
     return !d->isEnded();

@@ -63,6 +63,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             cl.headless = true;
         } else if (a == "--unpaced") {
             cl.unpaced = true;
+        } else if (a == "--no-render-thread") {
+            cl.renderThread = false;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
         } else if (a == "--fixed-dt") {
@@ -199,7 +201,9 @@ const char* CommandLine::usage() {
            "                         move the built-in server's clock on (back below 0)\n"
            "  --demo                 show the engine's drawing test scene instead of the game\n"
            "  --screenshot FILE      with --demo: write a PNG of frame 30 and exit\n"
-           "  --frame-log FILE       write each frame's CPU microseconds and draw calls\n"
+           "  --no-render-thread     make the GL calls on the main thread\n"
+           "  --frame-log FILE       write each frame's CPU microseconds, draw calls and\n"
+           "                         render-thread CPU microseconds\n"
            "                         (with --demo: after --frames N frames, then exit)\n"
            "  --startup-log FILE     write when the first frame and the login scene were\n"
            "                         shown and when quitting began (monotonic clock, us)\n"

@@ -12,6 +12,8 @@ struct CommandLine {
     float fixedDeltaTime = 0.f;
     // Frames follow one another without waiting for real time; implies a fixed step.
     bool unpaced = false;
+    // GL on a thread of its own (the default) or on the main thread.
+    bool renderThread = true;
     int width = 1136;
     int height = 640;
     std::string scriptFile;

@@ -251,6 +251,7 @@ std::optional<int> DemoScene::runIfRequested(const std::vector<std::string>& arg
     std::string shot;
     int frames = 30;
     std::string frameLog;
+    bool renderThread = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--demo") {
             demo = true;
@@ -258,6 +259,8 @@ std::optional<int> DemoScene::runIfRequested(const std::vector<std::string>& arg
             shot = args[++i];
         } else if (args[i] == "--frames" && i + 1 < args.size()) {
             frames = std::max(1, std::atoi(args[++i].c_str()));
+        } else if (args[i] == "--no-render-thread") {
+            renderThread = false;
         } else if (args[i] == "--frame-log" && i + 1 < args.size()) {
             frameLog = args[++i];
         }
@@ -268,6 +271,7 @@ std::optional<int> DemoScene::runIfRequested(const std::vector<std::string>& arg
     int rc = 0;
     {
         SdlWindow window;
+        window.setRenderThread(renderThread);
         if (!window.open("GlimmerGallery drawing demo", static_cast<int>(kWidth),
                          static_cast<int>(kHeight))) {
             std::fprintf(stderr, "glimmergallery: cannot open the window: %s\n",

@@ -46,6 +46,8 @@
 namespace {
 
 constexpr char LOCAL_SERVER_DB[] = "local-server.sqlite";
+// Where the built-in server's clock of fixed-step runs resumes from.
+constexpr char GAME_CLOCK_FILE[] = "game-clock";
 constexpr std::size_t MAX_SCRIPT_BYTES = 4 << 20;
 
 void onSignal(int) {
@@ -108,6 +110,9 @@ bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
 bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& settings) {
     server::ServerConfig config;
     config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
+    // One player's game: two readers beside the writer are enough, and each connection keeps
+    // its own page cache and statements.
+    config.databaseConnections = 3;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
@@ -116,6 +121,7 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     config.adSeconds = settings.adSeconds;
     // A fixed step runs the game at any speed; its plays are judged by the time it lived.
     if (_cl.fixedDeltaTime > 0.f) {
+        _gameClock.keepIn(dataDir + "/" + GAME_CLOCK_FILE);
         config.clock = _gameClock.source();
     }
     config.clockShiftSeconds = _cl.serverClockShift;
@@ -230,6 +236,7 @@ int DesktopApp::run() {
     static engine::SdlWindow* windowHolder = new engine::SdlWindow();
     engine::SdlWindow& window = *windowHolder;
     std::unique_ptr<FrameDriver> driver;
+    window.setRenderThread(_cl.renderThread);
     if (window.open("GlimmerGallery", _cl.width, _cl.height)) {
         window.setFrameLog(_cl.frameLog);
         window.setResizeCallback([&application](const engine::Size& size) {
@@ -266,7 +273,19 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.galleryDir.empty()) {
-        Gallery gallery(*driver, _cl.galleryDir, _cl.language);
+        // On the built-in server the gallery's player gets a gift of its own to show.
+        Gallery::GiftGiver giveGift;
+        if (_server) {
+            giveGift = [this] {
+                server::GiftStore::AdminGift gift;
+                gift.title = "Thank you!";
+                gift.description = "popup_msg_gift";
+                gift.category = 4;
+                gift.amount = 30;
+                return _server->addAdminGift(gift) > 0;
+            };
+        }
+        Gallery gallery(*driver, _cl.galleryDir, _cl.language, std::move(giveGift));
         code = gallery.run();
         if (code != 0) {
             say("gallery: " + gallery.getError());

@@ -1,10 +1,39 @@
 #include "GameClock.h"
 
+#include <algorithm>
+#include <charconv>
+
+#include "DataFolder.h"
+
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
 GameClock::GameClock() : _state(std::make_shared<State>()) {
     _state->startSeconds = server::Clock::systemNow();
+}
+
+namespace {
+
+constexpr std::int64_t kSaveEverySeconds = 60;
+
+}  // namespace
+
+void GameClock::keepIn(const std::string& file) {
+    _file = file;
+    bool ok = false;
+    const std::string text = DataFolder::readSmallFile(file, 32, ok);
+    std::int64_t saved = 0;
+    const char* end = text.data() + text.size();
+    if (ok && std::from_chars(text.data(), end, saved).ptr == end) {
+        _state->startSeconds = std::max(_state->startSeconds, saved);
+    }
+    _savedAt = now();
+}
+
+void GameClock::save() const {
+    if (!_file.empty()) {
+        DataFolder::writeFileAtomically(_file, std::to_string(now()));
+    }
 }
 
 void GameClock::start() {
@@ -21,11 +50,16 @@ void GameClock::stop() {
         engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
         _started = false;
     }
+    save();
 }
 
 void GameClock::advance(float seconds) {
     if (seconds > 0.f) {
         _state->lived += static_cast<std::int64_t>(static_cast<double>(seconds) * 1e6);
+    }
+    if (!_file.empty() && now() - _savedAt >= kSaveEverySeconds) {
+        _savedAt = now();
+        save();
     }
 }
 

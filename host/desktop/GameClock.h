@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "server/Clock.h"
 
@@ -14,6 +15,11 @@ class GameClock {
   public:
     GameClock();
 
+    // Keeps the time reached in `file` (saved each minute lived and on stop) and starts no
+    // earlier than the time a previous run saved there: a run faster than real time leaves
+    // its server's records ahead of the wall clock, and a clock that fell back behind them
+    // would hold back what they count from, such as the lives' refill.
+    void keepIn(const std::string& file);
     // Counts every frame's delta from now on (main thread).
     void start();
     void stop();
@@ -27,6 +33,10 @@ class GameClock {
         std::int64_t startSeconds = 0;
         std::atomic<std::int64_t> lived{0};  // microseconds
     };
+    void save() const;
+
     std::shared_ptr<State> _state;
     bool _started = false;
+    std::string _file;
+    std::int64_t _savedAt = 0;
 };

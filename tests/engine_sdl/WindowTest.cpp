@@ -32,7 +32,7 @@ TEST_F(WindowTest, ReportsResizesToTheApplication) {
         SdlWindow::EVENT_WINDOW_RESIZED,
         [&reported](EventCustom* e) { reported = *static_cast<Size*>(e->getUserData()); });
     Director::getInstance()->runWithScene(Scene::create());
-    SDL_Window* sdl = SDL_GL_GetCurrentWindow();
+    SDL_Window* sdl = window()->getSdlWindow();
     ASSERT_NE(sdl, nullptr);
     SDL_SetWindowSize(sdl, 320, 200);
     window()->runFrame();

@@ -12,6 +12,7 @@
 #include "shop/ItemUnlock.h"
 #include "shop/OfferPopup.h"
 #include "shop/SeasonOffer.h"
+#include "travel/AllLandMark.h"
 
 namespace stageplay {
 
@@ -26,6 +27,7 @@ const std::map<std::string, int>& buttonTags() {
         {"XmasOffer", SeasonOffer::TAG_CLOSE},       {"ValentineOffer", SeasonOffer::TAG_CLOSE},
         {"ItemUnlock", ItemUnlock::TAG_ACCEPT},      {"ChangeNickName", ChangeNickName::TAG_CLOSE},
         {"ChangeProfile", ChangeProfile::TAG_CLOSE}, {"RatePopup", RatePopup::TAG_CLOSE},
+        {"AllLandMark", AllLandMark::TAG_GO_BUTTON},
     };
     return tags;
 }
@@ -58,7 +60,7 @@ void closePopup(SteeredRun& run, const rapidjson::Value& shown) {
 // Closes the front popup until none is left or one of class `stopAt` is up. A popup is
 // touched once it has settled, and again only when it is still up a while later (its button
 // may have waited for the server), so that a claim is never sent twice.
-rapidjson::Document walkPopups(SteeredRun& run, const std::string& stopAt) {
+rapidjson::Document walkPopups(SteeredRun& run, const std::string& stopAt, PopupTally* tally) {
     rapidjson::Document map;
     int shown = -1;
     int polls = 0;
@@ -76,6 +78,9 @@ rapidjson::Document walkPopups(SteeredRun& run, const std::string& stopAt) {
             // It may still be sliding in.
             shown = tag;
             polls = 0;
+            if (tally) {
+                ++(*tally)[(*front)["class"].GetString()];
+            }
             run.send("wait 0.6");
             continue;
         }
@@ -111,12 +116,12 @@ const rapidjson::Value* frontPopup(const rapidjson::Document& dump) {
     return front;
 }
 
-rapidjson::Document closeUntil(SteeredRun& run, const std::string& cls) {
-    return walkPopups(run, cls);
+rapidjson::Document closeUntil(SteeredRun& run, const std::string& cls, PopupTally* tally) {
+    return walkPopups(run, cls, tally);
 }
 
-rapidjson::Document clearMapPopups(SteeredRun& run) {
-    return walkPopups(run, {});
+rapidjson::Document clearMapPopups(SteeredRun& run, PopupTally* tally) {
+    return walkPopups(run, {}, tally);
 }
 
 rapidjson::Document reachMap(SteeredRun& run, int seconds) {

@@ -1,9 +1,11 @@
-// A new player's first session from a fresh install, against the built-in server, unpaced:
-// the guide, the first five stages of city 1 played by touching the differences found in the
-// dumps, the first landmark against its clock, a stage lost on purpose, the passport, the
-// leaderboard, the settings and the language popup with Japanese chosen and English again,
-// the gem and hint shops, then quit; the server's database holds exactly the plays made, the
-// landmark built and nothing bought.
+// A new player from a fresh install to the second city, against the built-in server,
+// unpaced: the guide, every stage of city 1 played by touching the differences found in the
+// dumps, two of them lost first, the lives of one loss given back by the server's clock and
+// those of the other bought in the life shop, the four landmarks against their clock and the
+// city's landmark gift, the passport, the leaderboard, the settings and the language popup
+// with Japanese chosen and English again, the ticket, the departure, city 2's pack downloaded
+// with its progress bar, a city 2 stage played from it, every shop, then quit; the server's
+// database holds exactly the plays, purchases and grants made.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -17,10 +19,14 @@
 #include <string>
 
 #include "HostTestSupport.h"
+#include "PlayThroughSteps.h"
 #include "StagePlay.h"
 #include "SteeredRun.h"
 #include "account/SettingPopup.h"
+#include "download/DownloadPopup.h"
 #include "episode/EpisodeMain.h"
+#include "episode/EpisodeMap.h"
+#include "episode/UserPanel.h"
 #include "popups/stage/LandMarkStage.h"
 #include "server/Database.h"
 #include "server/Statement.h"
@@ -28,87 +34,40 @@
 #include "travel/LandMarkAchieved.h"
 
 using namespace stageplay;
+using namespace playthrough;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The stages of the first landmark.
-constexpr int kStages = 5;
-
-const rapidjson::Value* tagged(const rapidjson::Value& node, const std::string& cls, int tag) {
-    for (const rapidjson::Value* found : findClass(node, cls)) {
-        if ((*found)["tag"].GetInt() == tag) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// The centre of the first picture inside a node, where a player's finger lands on it.
-bool tapPicture(SteeredRun& run, const rapidjson::Value* node) {
-    if (!node) {
-        return false;
-    }
-    for (const char* cls : {"Scale9Sprite", "SpriteAnimation", "Sprite"}) {
-        const std::vector<const rapidjson::Value*> pictures = findClass(*node, cls);
-        if (!pictures.empty()) {
-            const auto& b = (*pictures.front())["bounds"].GetArray();
-            run.send("tap " + std::to_string(b[0].GetDouble() + b[2].GetDouble() / 2) + " " +
-                     std::to_string(b[1].GetDouble() + b[3].GetDouble() / 2));
-            return true;
-        }
-    }
-    return false;
-}
-
-bool tapMarker(SteeredRun& run, const rapidjson::Document& map, int stage) {
-    const rapidjson::Value* block = tagged(map["scene"], "StageBlock", stage);
-    if (!block) {
-        return false;
-    }
-    tapNode(run, *block);
-    return true;
-}
-
-bool holds(const rapidjson::Document& dump, const std::string& cls) {
-    return dump.IsObject() && !findClass(dump["scene"], cls).empty();
-}
-
-// The shipped patch sheet of a city 1 stage, where the play reads stage 1's.
-class StageSheets {
-  public:
-    explicit StageSheets(const TempFolder& dir) : root(dir.file("sheets")) {}
-    std::string forStage(int stage) const {
-        const std::string number = std::string(stage < 10 ? "000" : "00") + std::to_string(stage);
-        const fs::path folder = root / number / "images/stageimg/001/0001";
-        fs::create_directories(folder);
-        const fs::path shipped = fs::path(GG_TEST_RESOURCE_DIR) / "images/stageimg/001" / number;
-        for (const char* file : {"spot.plist", "spot.png"}) {
-            std::error_code ec;
-            fs::create_symlink(shipped / file, folder / file, ec);
-        }
-        return (root / number).string();
-    }
-    // A landmark's sheet names its one pair as a stage's first step.
-    std::string forLandmark(int landmark) const {
-        const std::string number = "000" + std::to_string(landmark);
-        const fs::path folder = root / ("L" + number) / "images/stageimg/001/0001";
-        fs::create_directories(folder);
-        const fs::path shipped = fs::path(GG_TEST_RESOURCE_DIR) / "images/stageimg/001/landmark";
-        std::ifstream in(shipped / (number + ".plist"));
-        std::stringstream text;
-        text << in.rdbuf();
-        std::ofstream(folder / "spot.plist")
-            << std::regex_replace(text.str(), std::regex("<key>" + number + "/"), "<key>01/");
-        std::error_code ec;
-        fs::create_symlink(shipped / (number + ".png"), folder / "spot.png", ec);
-        return (root / ("L" + number)).string();
-    }
-
-  private:
-    fs::path root;
+// What a player does about a stage of city 1 before winning it.
+enum class Before {
+    Nothing,
+    // Lost once; the lives come back by the server's clock while the map waits.
+    LoseAndWait,
+    // Lost once; lives are bought in the life shop.
+    LoseAndBuy,
 };
+
+struct Leg {
+    int stage;
+    Before before;
+};
+
+constexpr Leg kCity1[] = {
+    {1, Before::Nothing},  {2, Before::Nothing},  {3, Before::Nothing},
+    {4, Before::Nothing},  {5, Before::Nothing},  {6, Before::LoseAndWait},
+    {7, Before::Nothing},  {8, Before::Nothing},  {9, Before::Nothing},
+    {10, Before::Nothing}, {11, Before::Nothing}, {12, Before::LoseAndBuy},
+    {13, Before::Nothing}, {14, Before::Nothing}, {15, Before::Nothing},
+    {16, Before::Nothing}, {17, Before::Nothing}, {18, Before::Nothing},
+    {19, Before::Nothing}, {20, Before::Nothing},
+};
+
+constexpr int kLivesPerMatch = 3;
+constexpr int kLifeRefillSeconds = 180;
+// The life shop's first pack: five films for 25 gems.
+constexpr int kBoughtLives = 5;
 
 // A text of the game as shipped in one language's file.
 std::string shippedText(const std::string& file, const char* code) {
@@ -120,39 +79,10 @@ std::string shippedText(const std::string& file, const char* code) {
     return doc.IsObject() && doc.HasMember(code) ? doc[code].GetString() : code;
 }
 
-bool showsText(const rapidjson::Value& node, const std::string& text) {
-    if (node.HasMember("text") && node["text"].GetString() == text) {
-        return true;
-    }
-    for (const auto& child : node["children"].GetArray()) {
-        if (showsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 int count(const TempFolder& dir, const std::string& sql) {
     server::Database db(dir.file("data/local-server.sqlite"));
     server::Statement st(db, sql);
     return st.step() ? st.intAt(0) : -1;
-}
-
-// Back on the map: the popups of the visit closed, and each box of the guide that shows
-// gone on with its button. Answers the map's dump.
-rapidjson::Document settle(SteeredRun& run) {
-    rapidjson::Document map = clearMapPopups(run);
-    for (int box = 0; box < 6 && holds(map, "GameTutorial"); ++box) {
-        const rapidjson::Value* guide = findClass(map["scene"], "GameTutorial").front();
-        const std::vector<const rapidjson::Value*> buttons = findClass(*guide, "SpriteButton");
-        if (buttons.empty()) {
-            break;
-        }
-        tapNode(run, *buttons.front());
-        run.send("wait 1");
-        map = clearMapPopups(run);
-    }
-    return map;
 }
 
 // Opens the language popup from the settings and chooses the language of row `row`.
@@ -213,60 +143,65 @@ void chooseLanguage(SteeredRun& run, int row) {
     settle(run);
 }
 
-}  // namespace
-
-TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
-    const auto started = std::chrono::steady_clock::now();
-    TempFolder dir;
-    StageSheets sheets(dir);
-    SteeredRun run(dir, {"--unpaced"});
-    ASSERT_TRUE(run.started());
-    rapidjson::Document map = reachMap(run, 90);
-    ASSERT_EQ(sceneType(map), 3) << run.errors();
-
-    for (int stage = 1; stage <= kStages; ++stage) {
-        SCOPED_TRACE("stage " + std::to_string(stage));
-        StagePlay play(sheets.forStage(stage));
-        ASSERT_TRUE(play.ready());
-        ASSERT_TRUE(tapMarker(run, map, stage));
-        run.send("wait-until scene 4 30");
-        run.send("wait 2");
-        EXPECT_EQ(playAllSteps(run, play, 1.0), 25);
-        // The result books the play: its Good! leads back to the map after the first stage;
-        // later ones offer the next stage, and the back key closes the result for the map.
-        if (stage == 1) {
-            run.send("wait-until text Good! 40");
-            run.send("wait 2");
-            run.send("tap-text Good!");
-        } else {
-            bool result = false;
-            for (int wait = 0; wait < 40 && !result; ++wait) {
-                run.send("wait 1");
-                result = holds(parse(run.dump()), "StageComplete");
-            }
-            ASSERT_TRUE(result) << run.errors();
-            run.send("wait 2");
-            run.send("key back");
-        }
-        run.send("wait-until scene 3 30");
-        run.send("wait 3");
-        map = settle(run);
-        ASSERT_EQ(sceneType(map), 3) << run.errors();
+// Taps the centre of the first node under `node` that shows `text`; false when none does.
+bool tapText(SteeredRun& run, const rapidjson::Value& node, const std::string& text) {
+    if (node.HasMember("text") && node["text"].GetString() == text) {
+        const auto& b = node["bounds"].GetArray();
+        run.send("tap " + std::to_string(b[0].GetDouble() + b[2].GetDouble() / 2) + " " +
+                 std::to_string(b[1].GetDouble() + b[3].GetDouble() / 2));
+        return true;
     }
+    for (const auto& child : node["children"].GetArray()) {
+        if (tapText(run, child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
 
+// Waits for a popup of class `cls`; answers the dump that shows it, or the last one.
+rapidjson::Document awaitPopup(SteeredRun& run, const std::string& cls, int seconds = 30) {
+    rapidjson::Document d = parse(run.dump());
+    for (int waited = 0; waited < seconds && !holds(d, cls); ++waited) {
+        run.send("wait 1");
+        d = parse(run.dump());
+    }
+    return d;
+}
+
+// The top bar's counter `tag` touched: whether the popup `cls` opened. It is left open.
+bool openFromTopBar(SteeredRun& run, const rapidjson::Document& map, int tag,
+                    const std::string& cls) {
+    const std::vector<const rapidjson::Value*> panels = findClass(map["scene"], "UserPanel");
+    if (panels.empty()) {
+        return false;
+    }
+    const rapidjson::Value* counter = tagged(*panels.front(), "SpriteButton", tag);
+    if (!counter) {
+        return false;
+    }
+    tapNode(run, *counter);
+    run.send("wait 1");
+    return holds(parse(run.dump()), cls);
+}
+
+// The passport, closed on the back key, and the leaderboard, whose column closes on a touch
+// beside it.
+void visitPassportAndLeaderboard(SteeredRun& run, rapidjson::Document& map) {
     for (auto [tag, cls] : {std::pair{EpisodeMain::TAG_PASSPORT_BUTTON, "PassPort"},
                             std::pair{EpisodeMain::TAG_LEADER_BUTTON, "LeaderBoard"}}) {
         const rapidjson::Value* episode = findClass(map["scene"], "EpisodeMain").front();
         ASSERT_TRUE(tapPicture(run, tagged(*episode, "SpriteButton", tag))) << cls;
         run.send("wait 1.5");
         EXPECT_TRUE(holds(parse(run.dump()), cls)) << cls;
-        // The passport closes on the back key, the leaderboard's column on a touch beside it.
         run.send(tag == EpisodeMain::TAG_LEADER_BUTTON ? "tap 300 320" : "key back");
         run.send("wait 1");
         map = settle(run);
     }
+}
 
-    // Japanese, then English again: the map's city name follows.
+// Japanese, then English again: the map's city name follows.
+void switchToJapaneseAndBack(SteeredRun& run, rapidjson::Document& map) {
     const std::string cityJa = shippedText("ja.json", "episode_title_001");
     const std::string cityEn = shippedText("en.json", "episode_title_001");
     chooseLanguage(run, 7);
@@ -275,99 +210,238 @@ TEST(PlayThroughTest, ANewPlayersFirstSessionFromAFreshInstall) {
     EXPECT_TRUE(showsText(japanese["scene"], cityJa));
     EXPECT_FALSE(showsText(japanese["scene"], cityEn));
     chooseLanguage(run, 1);
-    const rapidjson::Document english = parse(run.dump());
-    ASSERT_EQ(sceneType(english), 3) << run.errors();
-    EXPECT_TRUE(showsText(english["scene"], cityEn));
-    // The first landmark: its marker, its popup's Play, the one pair against the clock.
-    {
-        StagePlay play(sheets.forLandmark(1));
-        ASSERT_TRUE(play.ready());
-        const rapidjson::Value* marker = tagged(map["scene"], "StageLandMark", 101);
-        ASSERT_NE(marker, nullptr);
-        tapNode(run, *marker);
-        run.send("wait 1.5");
-        const rapidjson::Document popup = parse(run.dump());
-        ASSERT_TRUE(holds(popup, "LandMarkStage")) << run.errors();
-        const rapidjson::Value* lm = findClass(popup["scene"], "LandMarkStage").front();
-        const rapidjson::Value* playButton = tagged(*lm, "SpriteButton", LandMarkStage::TAG_PLAY);
-        ASSERT_NE(playButton, nullptr);
-        tapNode(run, *playButton);
-        run.send("wait-until scene 4 30");
-        run.send("wait 3");
-        int found = 0;
-        for (int attempt = 0; attempt < 8; ++attempt) {
-            const rapidjson::Document scene = parse(run.dump());
-            if (sceneType(scene) != 4) {
-                break;
-            }
-            const std::vector<Spot> spots = play.spots(scene["scene"], 1);
-            if (spots.empty()) {
-                break;
-            }
-            run.send("tap " + std::to_string(spots[0].x) + " " + std::to_string(spots[0].y));
-            run.send("wait 1");
-            ++found;
-        }
-        EXPECT_EQ(found, 5);
-        run.send("wait 3");
-        const rapidjson::Document achieved = parse(run.dump());
-        ASSERT_TRUE(holds(achieved, "LandMarkAchieved")) << run.errors();
-        const rapidjson::Value* a = findClass(achieved["scene"], "LandMarkAchieved").front();
-        const rapidjson::Value* ok = tagged(*a, "SpriteButton", LandMarkAchieved::TAG_OK_BUTTON);
-        ASSERT_NE(ok, nullptr);
-        tapNode(run, *ok);
-        run.send("wait-until scene 3 30");
-        run.send("wait 4");
-        map = settle(run);
-        ASSERT_EQ(sceneType(map), 3) << run.errors();
-    }
+    map = parse(run.dump());
+    ASSERT_EQ(sceneType(map), 3) << run.errors();
+    EXPECT_TRUE(showsText(map["scene"], cityEn));
+}
 
-    // The next stage lost on purpose: nothing touched until an opponent has found all 25;
-    // its three lives are not given back.
-    ASSERT_TRUE(tapMarker(run, map, kStages + 1));
-    run.send("wait-until scene 4 30");
-    run.send("wait-until text Retry 200");
+// The life shop from the top bar, its five films bought with gems; the shop closes on the
+// grant.
+void buyLives(SteeredRun& run, rapidjson::Document& map) {
+    ASSERT_TRUE(openFromTopBar(run, map, UserPanel::TAG_LIFE, "LifeBuyPopup")) << run.errors();
+    const rapidjson::Document shop = parse(run.dump());
+    const rapidjson::Value* popupNode = findClass(shop["scene"], "LifeBuyPopup").front();
+    // Its price, on the pack's button; the cards stand before the gem counter.
+    ASSERT_TRUE(tapText(run, *popupNode, "25"));
     run.send("wait 2");
-    run.send("key back");
-    run.send("wait-until scene 3 30");
-    run.send("wait 3");
     map = settle(run);
+}
+
+// City 1's gift: the visit's chain shows the four landmarks, goes on to the three boxes, and
+// the first is chosen. Answers the hints it held, or -1.
+int takeLandmarkGift(SteeredRun& run, rapidjson::Document& map, PopupTally& tally) {
+    const rapidjson::Document gift = closeUntil(run, "LandMarkReward", &tally);
+    if (!holds(gift, "LandMarkReward")) {
+        return -1;
+    }
+    const std::vector<const rapidjson::Value*> boxes = findClass(gift["scene"], "LandMarkGift");
+    if (boxes.size() != 3) {
+        return -1;
+    }
+    tapNode(run, *boxes.front());
+    run.send("wait 2");
+    // The chosen box opens on "x 2" or "x 3".
+    const rapidjson::Document opened = parse(run.dump());
+    const std::vector<const rapidjson::Value*> shown = findClass(opened["scene"], "LandMarkGift");
+    int hints = -1;
+    for (int n : {2, 3}) {
+        if (!shown.empty() && showsText(*shown.front(), "x " + std::to_string(n))) {
+            hints = n;
+        }
+    }
+    run.send("tap-text " + shippedText("en.json", "common_button_ohyeah"));
+    run.send("wait 1");
+    map = settle(run, &tally);
+    return hints;
+}
+
+// The plane at the open airport, the free ticket of a city with all its stars, the departure;
+// the flight lands in city 2 and its visit runs until the pack download is offered. Answers
+// that dump.
+rapidjson::Document travelToCity2(SteeredRun& run, const rapidjson::Document& map,
+                                  PopupTally& tally) {
+    const rapidjson::Value* airport = nullptr;
+    for (const char* cls : {"Node", "Layer"}) {
+        for (const rapidjson::Value* n : findClass(map["scene"], cls)) {
+            if ((*n)["tag"].GetInt() == EpisodeMap::AIRPORT_TAG) {
+                airport = n;
+            }
+        }
+    }
+    const std::vector<const rapidjson::Value*> planes =
+        airport ? findClass(*airport, "SpriteButton") : std::vector<const rapidjson::Value*>{};
+    if (planes.empty()) {
+        return parse(run.dump());
+    }
+    tapNode(run, *planes.front());
+    if (!holds(awaitPopup(run, "Ticketing"), "Ticketing")) {
+        return parse(run.dump());
+    }
+    run.send("wait 0.6");
+    run.send("tap-text " + shippedText("en.json", "popup_txt_free_ticket"));
+    if (!holds(awaitPopup(run, "Departure"), "Departure")) {
+        return parse(run.dump());
+    }
+    run.send("wait 1.5");
+    run.send("tap-text " + shippedText("en.json", "common_button_ohyeah"));
+    const std::string city2 = shippedText("en.json", "episode_title_002");
+    rapidjson::Document landed = parse(run.dump());
+    for (int waited = 0; waited < 60 && !showsText(landed["scene"], city2); ++waited) {
+        run.send("wait 1");
+        landed = parse(run.dump());
+    }
+    run.send("wait 2");
+    return closeUntil(run, "DownloadPopup", &tally);
+}
+
+// The pack download started from its popup; every dump until it closes is read for the bar.
+struct Download {
+    int dumpsWithBar = 0;
+    // Dumps where the bar had filled some way: while the pack comes, then whole while it is
+    // unpacked.
+    int filled = 0;
+    bool shrank = false;
+    bool overflowed = false;
+};
+
+Download downloadPack(SteeredRun& run) {
+    Download seen;
+    double last = 0;
+    run.send("tap-text " + shippedText("en.json", "common_button_download"));
+    for (int poll = 0; poll < 3000; ++poll) {
+        const rapidjson::Document d = parse(run.dump());
+        if (!holds(d, "DownloadPopup")) {
+            break;
+        }
+        const rapidjson::Value* dl = findClass(d["scene"], "DownloadPopup").front();
+        const rapidjson::Value* bar = tagged(*dl, "Sprite", DownloadPopup::TAG_BAR);
+        const rapidjson::Value* bg = tagged(*dl, "Sprite", DownloadPopup::TAG_BAR_BACKGROUND);
+        if (bar && bg) {
+            ++seen.dumpsWithBar;
+            const double width = (*bar)["bounds"][2].GetDouble();
+            const double full = (*bg)["bounds"][2].GetDouble();
+            seen.filled += width > 0;
+            seen.shrank = seen.shrank || width < last;
+            seen.overflowed = seen.overflowed || width > full + 0.5;
+            last = width;
+        }
+    }
+    run.send("wait 2");
+    return seen;
+}
+
+}  // namespace
+
+TEST(PlayThroughTest, FromAFreshInstallThroughCity1ToAStageOfCity2) {
+    const auto started = std::chrono::steady_clock::now();
+    TempFolder dir;
+    StageSheets sheets(dir);
+    SteeredRun run(dir, {"--unpaced"});
+    ASSERT_TRUE(run.started());
+    rapidjson::Document map = reachMap(run, 90);
     ASSERT_EQ(sceneType(map), 3) << run.errors();
 
-    // Every shop from the top bar's buttons, each closed again with the back key.
-    std::vector<std::string> topBar;
-    for (const rapidjson::Value* button : findClass(map["scene"], "SpriteButton")) {
-        const auto& b = (*button)["bounds"].GetArray();
-        if (b[1].GetDouble() >= 560) {
-            // A button's picture is centred on its position.
-            topBar.push_back("tap " + std::to_string(b[0].GetDouble()) + " " +
-                             std::to_string(b[1].GetDouble()));
+    // What the test did, to be found in the server's database at the end.
+    int plays = 0;
+    int purchases = 0;
+    PopupTally tally;
+    std::set<std::string> shops;
+
+    for (const Leg& leg : kCity1) {
+        SCOPED_TRACE("stage " + std::to_string(leg.stage));
+        if (leg.before != Before::Nothing) {
+            const int lives = livesShown(map);
+            // Nothing touched until an opponent has found all 25: the lives the lobby took
+            // are not given back.
+            ASSERT_TRUE(loseStage(run, map, leg.stage, &tally)) << run.errors();
+            ++plays;
+            EXPECT_EQ(livesShown(map), lives - kLivesPerMatch);
+            if (leg.before == Before::LoseAndWait) {
+                run.send("wait " + std::to_string(kLivesPerMatch * kLifeRefillSeconds + 30));
+                map = parse(run.dump());
+                EXPECT_EQ(livesShown(map), lives);
+            } else {
+                buyLives(run, map);
+                ++purchases;
+                shops.insert("LifeBuyPopup");
+                EXPECT_EQ(livesShown(map), lives - kLivesPerMatch + kBoughtLives);
+            }
+        }
+        StagePlay play(sheets.forStage(leg.stage));
+        ASSERT_TRUE(play.ready());
+        EXPECT_EQ(winStage(run, map, play, leg.stage, &tally), 25);
+        ++plays;
+        ASSERT_EQ(sceneType(map), 3) << run.errors();
+        if (leg.stage == 5) {
+            // Before the leaderboard opens by itself, at six stages.
+            visitPassportAndLeaderboard(run, map);
+            switchToJapaneseAndBack(run, map);
+        }
+        if (leg.stage % 5 == 0) {
+            const int landmark = leg.stage / 5;
+            StagePlay landmarkPlay(sheets.forLandmark(landmark));
+            ASSERT_TRUE(landmarkPlay.ready());
+            // The last one leads the visit to the city's gift.
+            EXPECT_EQ(buildLandmark(run, map, landmarkPlay, landmark, &tally,
+                                    landmark == 4 ? "LandMarkReward" : ""),
+                      5);
+            ++plays;
         }
     }
-    std::set<std::string> shops;
-    for (const std::string& tap : topBar) {
-        run.send(tap);
-        run.send("wait 1");
-        const rapidjson::Document d = parse(run.dump());
-        for (const char* shop : {"LifeBuyPopup", "GoldBuyPopup", "ItemBuyPopup"}) {
-            if (holds(d, shop)) {
-                shops.insert(shop);
-            }
+    const int giftHints = takeLandmarkGift(run, map, tally);
+    EXPECT_TRUE(giftHints == 2 || giftHints == 3) << giftHints;
+    ASSERT_EQ(sceneType(map), 3) << run.errors();
+
+    // The ticket, the departure and city 2's pack, its bar filling while it comes.
+    const rapidjson::Document offered = travelToCity2(run, map, tally);
+    ASSERT_TRUE(holds(offered, "DownloadPopup")) << run.errors();
+    const Download download = downloadPack(run);
+    EXPECT_GT(download.dumpsWithBar, 0);
+    EXPECT_GT(download.filled, 0);
+    EXPECT_FALSE(download.shrank);
+    EXPECT_FALSE(download.overflowed);
+    map = settle(run, &tally);
+    ASSERT_EQ(sceneType(map), 3) << run.errors();
+    EXPECT_TRUE(showsText(map["scene"], shippedText("en.json", "episode_title_002")));
+
+    // Stage 21, the first marker of city 2, from the downloaded pictures.
+    {
+        StagePlay play(sheets.forPackStage(dir.file("data/episode/0006/002/0021"), 21));
+        ASSERT_TRUE(play.ready());
+        EXPECT_EQ(winStage(run, map, play, 1, &tally), 25);
+        ++plays;
+        ASSERT_EQ(sceneType(map), 3) << run.errors();
+    }
+
+    // The gem and hint shops from the top bar, each closed again with the back key.
+    for (auto [tag, cls] : {std::pair{UserPanel::TAG_GEMS, "GoldBuyPopup"},
+                            std::pair{UserPanel::TAG_HINTS, "ItemBuyPopup"}}) {
+        if (openFromTopBar(run, map, tag, cls)) {
+            shops.insert(cls);
         }
         map = settle(run);
         ASSERT_EQ(sceneType(map), 3) << run.errors();
     }
-    // The gem and hint shops; the life shop opens only below full lives, which the map's
-    // counter does not yet tell reliably after a lost match, so it is not asked for here.
-    EXPECT_TRUE(shops.count("GoldBuyPopup") && shops.count("ItemBuyPopup"));
+    EXPECT_EQ(shops, (std::set<std::string>{"LifeBuyPopup", "GoldBuyPopup", "ItemBuyPopup"}));
     EXPECT_EQ(run.finish(), 0) << run.errors();
 
-    // Exactly the plays made, each booked with its stars, and nothing bought.
-    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM plays"), kStages + 2);
-    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM landmark_records"), 1);
-    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM stage_records WHERE star > 0"), kStages);
-    EXPECT_EQ(count(dir, "SELECT stage FROM players"), kStages);
-    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM purchases"), 0);
+    // Exactly the plays made, each booked with its stars; the one pack bought; the grants
+    // claimed: the city's gift, the ticket, and what the visits' popups handed out.
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM plays"), plays);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM stage_records WHERE star = 3"), 21);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM stage_records"), 21);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM landmark_records WHERE star > 0"), 4);
+    EXPECT_EQ(count(dir, "SELECT stage FROM players"), 21);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM purchases"), purchases);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM purchases WHERE use_coin = 1"), purchases);
+    EXPECT_EQ(count(dir, "SELECT reward_hint FROM episodes WHERE episode = 1"), giftHints);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM episodes WHERE reward_hint > 0"), 1);
+    EXPECT_EQ(count(dir, "SELECT status FROM episodes WHERE episode = 1"), 3);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM episodes"), 2);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM daily_stamps"), tally["DailyStamp"]);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM admin_gifts WHERE claimed_at IS NOT NULL"),
+              tally["ItemGift"]);
+    EXPECT_EQ(count(dir, "SELECT COUNT(*) FROM ad_plays"), 0);
     std::cout << "play-through wall time: "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()
               << " s\n";
