@@ -229,6 +229,17 @@ const Landed* landedFor(const std::string& command, bool fullSync, int clients) 
 constexpr const char* kCommands[] = {"getUserInfo", "stage/postStageCompleted",
                                      "payment/postBuyProduct"};
 
+// What a run of the SQLite table covers; narrowed by flags for profiling one load.
+struct Selection {
+    std::string command;  // empty: every command
+    int clients = 0;      // 0: 1, 8 and 32
+    bool fullSyncOnly = false;
+    bool grantsOnly = false;
+    bool wants(const std::string& name, int n) const {
+        return (command.empty() || command == name) && (clients == 0 || clients == n);
+    }
+};
+
 std::string makeTempDir() {
     char dir[] = "/tmp/gg-bench-XXXXXX";
     if (mkdtemp(dir) == nullptr) {
@@ -262,7 +273,7 @@ void printFigures(const char* command, const char* sync, int clients, Figures& f
 }
 
 // One instance on a SQLite file with WAL, as the game's data folder holds it.
-bool benchSqlite(double seconds, int& nextId) {
+bool benchSqlite(double seconds, int& nextId, const Selection& only) {
     std::printf("SQLite, one instance%52s| before the pool (817865b)\n", "");
     std::printf("%-26s %-6s %7s %10s %7s %7s %7s %6s   | %10s %7s %7s %7s\n", "command", "sync",
                 "clients", "commands/s", "p50 ms", "p90 ms", "p99 ms", "failed", "commands/s",
@@ -270,6 +281,9 @@ bool benchSqlite(double seconds, int& nextId) {
     // "grants": as the server runs, only commits that grant items are synced to the disk;
     // "all": every commit is, which shows what syncing costs a command.
     for (bool fullSync : {false, true}) {
+        if ((fullSync && only.grantsOnly) || (!fullSync && only.fullSyncOnly)) {
+            continue;
+        }
         const std::string dir = makeTempDir();
         const std::string path = dir + "/server.db";
         server::GameServer gameServer(benchConfig(path, fullSync));
@@ -280,6 +294,9 @@ bool benchSqlite(double seconds, int& nextId) {
         }
         for (const char* command : kCommands) {
             for (int clients : {1, 8, 32}) {
+                if (!only.wants(command, clients)) {
+                    continue;
+                }
                 Figures f = run({gameServer.port()}, command, clients, seconds, nextId);
                 nextId += clients;
                 printFigures(command, fullSync ? "all" : "grants", clients, f,
@@ -381,17 +398,32 @@ void benchPostgres(double seconds, int& nextId) {
 int main(int argc, char** argv) {
     double seconds = 3.0;
     bool postgres = true;
+    Selection only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg.rfind("--seconds=", 0) == 0) {
             seconds = std::stod(arg.substr(10));
         } else if (arg == "--sqlite-only") {
             postgres = false;
+        } else if (arg.rfind("--command=", 0) == 0) {
+            only.command = arg.substr(10);
+        } else if (arg.rfind("--clients=", 0) == 0) {
+            only.clients = std::stoi(arg.substr(10));
+        } else if (arg == "--sync=grants") {
+            only.grantsOnly = true;
+        } else if (arg == "--sync=all") {
+            only.fullSyncOnly = true;
+        } else if (arg == "--help") {
+            std::printf(
+                "bench_server [--seconds=S] [--sqlite-only] [--command=NAME] [--clients=N]\n"
+                "             [--sync=grants|all]\n"
+                "The narrowing flags pick lines of the SQLite table, for profiling one load.\n");
+            return 0;
         }
         // Other flags (e.g. a benchmark filter from ./run bench) do not apply here.
     }
     int nextId = 0;
-    if (!benchSqlite(seconds, nextId)) {
+    if (!benchSqlite(seconds, nextId, only)) {
         return 1;
     }
     if (postgres) {

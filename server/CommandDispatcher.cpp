@@ -8,6 +8,7 @@
 #include "protocol/ReceiptVerifier.h"
 #include "server/GameRules.h"
 #include "server/GiftCommands.h"
+#include "server/GroupCommit.h"
 #include "server/Migrations.h"
 #include "server/PlayerStore.h"
 #include "server/RequestRecords.h"
@@ -67,14 +68,8 @@ bool onlyReads(const std::string& command) {
     return std::find(std::begin(kReads), std::end(kReads), command) != std::end(kReads);
 }
 
-// Whether a command's commit must survive power loss: a grant always, and with every commit
-// synced, any command that changed a row since `changesBefore`.
-bool mustLast(Database& db, bool grants, std::int64_t changesBefore) {
-    return grants || (db.fullSync() && db.changesSoFar() != changesBefore);
-}
-
 // A conflict with another connection is run again from the start, a few times.
-constexpr int kAttempts = 4;
+constexpr int kAttempts = GroupCommit::kAttempts;
 
 // Accounts are opened and claimed under this advisory lock, so that two instances never
 // open one device's player twice.
@@ -86,8 +81,12 @@ std::size_t poolSize(const ServerConfig& config) {
     if (config.databasePath == ":memory:" || config.databasePath.empty()) {
         return 1;
     }
-    return config.databaseConnections > 0 ? static_cast<std::size_t>(config.databaseConnections)
-                                          : 8;
+    if (config.databaseConnections > 0) {
+        return static_cast<std::size_t>(config.databaseConnections);
+    }
+    // On a SQLite file the writer comes on top of eight readers, so that eight clients' reads
+    // never wait for a connection.
+    return Database::isPostgresAddress(config.databasePath) ? 8 : 9;
 }
 
 }  // namespace
@@ -153,6 +152,7 @@ CommandDispatcher::CommandDispatcher(const ServerConfig& config)
     const bool oneWriter = size > 1 && _workers.front()->db->engine() == Database::Engine::Sqlite;
     if (oneWriter) {
         _writer = _workers.front().get();
+        _writes = std::make_unique<GroupCommit>(*_writer->db);
     }
     for (auto it = _workers.rbegin(); it != _workers.rend(); ++it) {
         if (it->get() != _writer) {
@@ -175,31 +175,20 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
         return statusOnly(CommandContext::kBadRequest);
     }
     bool readOnly = onlyReads(command);
-    for (int attempt = 1;; ++attempt) {
+    // A commit that must survive power loss waits for the disk once the next writer is in,
+    // so that the commits waiting together share one sync. Should the sync fail, the client's
+    // resend gets the recorded answer.
+    const bool grants = grantsItems(command);
+    for (int attempt = 1; readOnly || _writer == nullptr; ++attempt) {
         try {
-            // A commit that must survive power loss waits for the disk once the next writer
-            // is in, so that the commits waiting together share one sync.
-            const bool grants = grantsItems(command);
-            if (readOnly || _writer == nullptr) {
-                Lease worker(*this);
-                const std::int64_t changes = worker->db->changesSoFar();
-                std::string answer = run(*worker, *entry, params, _clock.now(), readOnly);
-                if (mustLast(*worker->db, grants, changes)) {
-                    worker->db->makeDurable();
-                }
-                return answer;
-            }
-            std::string answer;
-            bool durable = false;
-            {
-                std::lock_guard<std::mutex> lock(_writerMutex);
-                const std::int64_t changes = _writer->db->changesSoFar();
-                answer = run(*_writer, *entry, params, _clock.now(), false);
-                durable = mustLast(*_writer->db, grants, changes);
-            }
-            if (durable) {
-                // Should this fail, the client's resend gets the recorded answer.
-                _writer->db->makeDurable();
+            Lease worker(*this);
+            const std::int64_t changes = worker->db->changesSoFar();
+            Transaction tx(*worker->db,
+                           readOnly ? Connection::Begin::Read : Connection::Begin::Write);
+            std::string answer = apply(*worker->services, *entry, params, readOnly);
+            tx.commit();
+            if (GroupCommit::mustSync(*worker->db, grants, changes)) {
+                worker->db->makeDurable();
             }
             return answer;
         } catch (const DatabaseError& e) {
@@ -213,14 +202,19 @@ std::string CommandDispatcher::execute(const protocol::WireParams& params) {
             return statusOnly(CommandContext::kServerError);
         }
     }
+    try {
+        // The group runs a command that meets a conflict again itself.
+        return _writes->run(
+            [&](Database&) { return apply(*_writer->services, *entry, params, false); }, grants);
+    } catch (const std::exception&) {
+        return statusOnly(CommandContext::kServerError);
+    }
 }
 
-std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& entry,
-                                   const protocol::WireParams& params, std::int64_t now,
-                                   bool readOnly) {
-    Database& db = *worker.db;
-    ServerServices& services = *worker.services;
-    Transaction tx(db, readOnly ? Connection::Begin::Read : Connection::Begin::Write);
+std::string CommandDispatcher::apply(ServerServices& services, const CommandTable::Entry& entry,
+                                     const protocol::WireParams& params, bool readOnly) {
+    Database& db = services.db;
+    const std::int64_t now = _clock.now();
     CommandContext ctx{services, params, now, std::nullopt, Answer()};
     std::optional<Player> loaded;
     std::string requestId;
@@ -233,7 +227,6 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
             ctx.player = PlayerStore::load(db, *playerId, now, true);
         }
         if (!ctx.player) {
-            tx.commit();
             return statusOnly(CommandContext::kSessionExpired);
         }
         loaded = ctx.player;
@@ -244,7 +237,6 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
             requestId.clear();
         } else if (std::optional<std::string> answer =
                        RequestRecords::answerFor(db, *playerId, requestId)) {
-            tx.commit();
             return *answer;
         }
     }
@@ -265,7 +257,6 @@ std::string CommandDispatcher::run(Worker& worker, const CommandTable::Entry& en
             RequestRecords::keep(db, ctx.player->id, requestId, json, now);
         }
     }
-    tx.commit();
     return json;
 }
 
@@ -278,9 +269,20 @@ void CommandDispatcher::setContentBaseUrl(const std::string& url) {
 }
 
 void CommandDispatcher::endSession(const std::string& sessionKey) {
-    Lease worker(*this);
     try {
+        if (_writes) {
+            _writes->run(
+                [&](Database& db) {
+                    SessionStore::close(db, sessionKey);
+                    return std::string();
+                },
+                false);
+            return;
+        }
+        Lease worker(*this);
+        Transaction tx(*worker->db);
         SessionStore::close(*worker->db, sessionKey);
+        tx.commit();
     } catch (const std::exception&) {
         // Nothing to end; the next command finds the key unknown either way.
     }

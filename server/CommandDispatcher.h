@@ -12,6 +12,7 @@
 #include "server/CommandTable.h"
 #include "server/Database.h"
 #include "server/GiftStore.h"
+#include "server/GroupCommit.h"
 #include "server/ServerConfig.h"
 #include "server/ServerServices.h"
 
@@ -50,18 +51,20 @@ class CommandDispatcher {
     };
     class Lease;
 
-    std::string run(Worker& worker, const CommandTable::Entry& entry,
-                    const protocol::WireParams& params, std::int64_t now, bool readOnly);
+    // One command's work inside the transaction (or savepoint) its caller holds; every path
+    // leaves writes the caller may commit.
+    std::string apply(ServerServices& services, const CommandTable::Entry& entry,
+                      const protocol::WireParams& params, bool readOnly);
 
     Clock _clock;
     std::vector<std::unique_ptr<Worker>> _workers;
     std::mutex _poolMutex;
     std::condition_variable _poolFree;
     std::vector<Worker*> _idle;  // the most recently used last
-    // The one connection that writes to a SQLite file, with its turn; none on PostgreSQL,
-    // where every connection writes.
+    // The one connection that writes to a SQLite file, its commands committed in groups;
+    // none on PostgreSQL, where every connection writes.
     Worker* _writer = nullptr;
-    std::mutex _writerMutex;
+    std::unique_ptr<GroupCommit> _writes;
     CommandTable _table;
 };
 

@@ -42,6 +42,13 @@ class Connection {
     virtual void commit() = 0;
     // Never throws: a connection whose statement failed has rolled back by itself.
     virtual void rollback() = 0;
+    // False once the transaction has ended, also when a failure ended it by itself.
+    virtual bool inTransaction() = 0;
+    // One savepoint inside the transaction, kept (release) or undone (rollBackSavepoint)
+    // without ending the transaction.
+    virtual void savepoint() = 0;
+    virtual void releaseSavepoint() = 0;
+    virtual void rollBackSavepoint() = 0;
     // Returns once the commits made so far survive power loss. Touches only what the
     // connections share, so it may run while another thread uses this connection.
     virtual void makeDurable() = 0;

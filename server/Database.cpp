@@ -44,6 +44,22 @@ void Database::rollback() {
     _connection->rollback();
 }
 
+bool Database::inTransaction() {
+    return _connection->inTransaction();
+}
+
+void Database::savepoint() {
+    _connection->savepoint();
+}
+
+void Database::releaseSavepoint() {
+    _connection->releaseSavepoint();
+}
+
+void Database::rollBackSavepoint() {
+    _connection->rollBackSavepoint();
+}
+
 void Database::setFullSync(bool fullSync) {
     _fullSync = fullSync;
 }

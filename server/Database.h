@@ -37,6 +37,12 @@ class Database {
     void begin(Connection::Begin mode);
     void commit();
     void rollback();
+    bool inTransaction();
+    // One savepoint at a time inside a transaction: its work is kept (release) or undone
+    // (rollBackSavepoint) without ending the transaction.
+    void savepoint();
+    void releaseSavepoint();
+    void rollBackSavepoint();
     // For the commits from now on.
     void setFullSync(bool fullSync);
     bool fullSync() const { return _fullSync; }

@@ -23,6 +23,8 @@ namespace {
 // One limit for every request body, whatever its content type says: the endpoint reads the
 // body itself, so the library's smaller limit for forms never applies.
 constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+constexpr std::size_t kRequestsPerConnection = 1000;
+constexpr std::size_t kServingThreads = 64;
 
 std::string statusAnswer(int status) {
     return "{\"packet_status\":" + std::to_string(status) + "}";
@@ -220,6 +222,11 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
     // Answers go out as header and body writes; without this, Nagle's algorithm holds the
     // body back for the client's delayed ACK (about 40 ms per command).
     http.set_tcp_nodelay(true);
+    // A connection keeps its serving thread while it lasts. The library's default of closing
+    // one every 5 requests makes a busy client connect anew all the time; enough threads for
+    // every client of a busy server keep the longer connections from making others wait.
+    http.set_keep_alive_max_count(kRequestsPerConnection);
+    http.new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
     http.set_payload_max_length(kMaxRequestBytes);
     http.set_read_timeout(60, 0);
     http.set_write_timeout(60, 0);

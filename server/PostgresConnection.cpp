@@ -188,6 +188,10 @@ void PostgresConnection::rollback() {
     }
 }
 
+bool PostgresConnection::inTransaction() {
+    return PQtransactionStatus(_conn) != PQTRANS_IDLE;
+}
+
 std::int64_t PostgresConnection::lastInsertId() {
     Result result(PQexec(_conn, "SELECT lastval()"));
     check(_conn, result);

@@ -25,6 +25,13 @@ class PostgresConnection : public Connection {
     void begin(Begin mode) override;
     void commit() override;
     void rollback() override;
+    bool inTransaction() override;
+    void savepoint() override { exec("SAVEPOINT command"); }
+    void releaseSavepoint() override { exec("RELEASE SAVEPOINT command"); }
+    void rollBackSavepoint() override {
+        exec("ROLLBACK TO SAVEPOINT command");
+        exec("RELEASE SAVEPOINT command");
+    }
     // A commit has reached the server's disk when it returns (synchronous_commit on).
     void makeDurable() override {}
     std::int64_t lastInsertId() override;

@@ -18,7 +18,8 @@ struct ServerConfig {
     // of instances may share; ":memory:" keeps everything in memory for the life of the
     // server.
     std::string databasePath = ":memory:";
-    // Connections the instance keeps to the database (0: eight; one for ":memory:").
+    // Connections the instance keeps to the database (0: eight, and on a SQLite file its one
+    // writer besides; one for ":memory:").
     int databaseConnections = 0;
     // The folder served to the downloader ("mobile/...", "images/posting/...", "photos/...");
     // empty serves no files.

@@ -73,8 +73,8 @@ class SqliteQuery : public PreparedQuery {
     sqlite3_stmt* _stmt = nullptr;
 };
 
-// SQLite's own default length of the log between checkpoints.
-constexpr int kCheckpointPages = 1000;
+// How long a writer waits for another process's writer.
+constexpr int kBusyMilliseconds = 5000;
 
 }  // namespace
 
@@ -86,7 +86,7 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
         _db = nullptr;
         throw DatabaseError("cannot open the database: " + message);
     }
-    sqlite3_busy_timeout(_db, 5000);
+    sqlite3_busy_timeout(_db, kBusyMilliseconds);
     // Keeps other processes' SQL from reaching attached files or extensions.
     sqlite3_db_config(_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_db_config(_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
@@ -100,6 +100,7 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     exec("PRAGMA mmap_size=268435456");
     if (path != ":memory:" && !path.empty()) {
         _file = &SqliteFile::of(path);
+        _file->attach();
         // Replaces SQLite's own checkpoints, which the committing writer runs while it still
         // holds the write lock.
         sqlite3_wal_hook(_db, &SqliteConnection::onLogWritten, this);
@@ -107,13 +108,19 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
 }
 
 int SqliteConnection::onLogWritten(void* self, sqlite3*, const char*, int pages) {
-    static_cast<SqliteConnection*>(self)->_logPages = pages;
+    static_cast<SqliteConnection*>(self)->_file->logWritten(pages);
     return SQLITE_OK;
 }
 
 SqliteConnection::~SqliteConnection() {
     endWrite();
+    for (sqlite3_stmt* st : _control) {
+        sqlite3_finalize(st);
+    }
     sqlite3_close_v2(_db);
+    if (_file != nullptr) {
+        _file->detach();
+    }
 }
 
 void SqliteConnection::exec(const char* sql) {
@@ -132,17 +139,45 @@ std::unique_ptr<PreparedQuery> SqliteConnection::prepare(const std::string& sql)
     return std::make_unique<SqliteQuery>(_db, sql);
 }
 
+void SqliteConnection::control(Control which) {
+    static const char* const kSql[] = {"BEGIN",
+                                       "BEGIN IMMEDIATE",
+                                       "COMMIT",
+                                       "ROLLBACK",
+                                       "SAVEPOINT command",
+                                       "RELEASE SAVEPOINT command",
+                                       "ROLLBACK TO SAVEPOINT command"};
+    const auto index = static_cast<std::size_t>(which);
+    sqlite3_stmt*& st = _control[index];
+    if (st == nullptr && sqlite3_prepare_v3(_db, kSql[index], -1, SQLITE_PREPARE_PERSISTENT, &st,
+                                            nullptr) != SQLITE_OK) {
+        throw errorOf(_db);
+    }
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_DONE) {
+        DatabaseError failure = errorOf(_db);
+        sqlite3_reset(st);
+        throw failure;
+    }
+    sqlite3_reset(st);
+}
+
 void SqliteConnection::begin(Begin mode) {
     if (mode == Begin::Read) {
-        exec("BEGIN");
+        // A read that comes to write while the writer holds the file fails at once and runs
+        // again as a write, rather than sleeping in SQLite's busy handler until the writer
+        // pauses, which under steady writes can take long.
+        sqlite3_busy_timeout(_db, 0);
+        control(Control::Begin);
         return;
     }
+    sqlite3_busy_timeout(_db, kBusyMilliseconds);
     if (_file != nullptr) {
         _file->lockWriter();
         _writing = true;
     }
     try {
-        exec("BEGIN IMMEDIATE");
+        control(Control::BeginWrite);
     } catch (const DatabaseError&) {
         endWrite();
         throw;
@@ -151,17 +186,17 @@ void SqliteConnection::begin(Begin mode) {
 
 void SqliteConnection::commit() {
     // A failed commit leaves the transaction open for the rollback that follows.
-    exec("COMMIT");
+    control(Control::Commit);
     endWrite();
-    if (_file != nullptr && _logPages >= kCheckpointPages) {
-        _logPages = 0;
-        _file->checkpoint(_db);
-    }
 }
 
 void SqliteConnection::rollback() {
     if (sqlite3_get_autocommit(_db) == 0) {
-        sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        try {
+            control(Control::Rollback);
+        } catch (const DatabaseError&) {
+            // Nothing more to undo: a failed rollback has ended the transaction too.
+        }
     }
     endWrite();
 }

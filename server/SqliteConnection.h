@@ -24,6 +24,13 @@ class SqliteConnection : public Connection {
     void begin(Begin mode) override;
     void commit() override;
     void rollback() override;
+    bool inTransaction() override { return sqlite3_get_autocommit(_db) == 0; }
+    void savepoint() override { control(Control::Savepoint); }
+    void releaseSavepoint() override { control(Control::Release); }
+    void rollBackSavepoint() override {
+        control(Control::RollBackTo);
+        control(Control::Release);
+    }
     void makeDurable() override;
     std::int64_t lastInsertId() override;
     std::int64_t changesSoFar() override { return sqlite3_total_changes64(_db); }
@@ -34,15 +41,19 @@ class SqliteConnection : public Connection {
     const char* rowLockClause() const override { return ""; }
 
   private:
+    // The statements that open and end transactions and savepoints, prepared once: every
+    // command runs several of them.
+    enum class Control { Begin, BeginWrite, Commit, Rollback, Savepoint, Release, RollBackTo };
+    void control(Control which);
     void endWrite();
     static int onLogWritten(void* self, sqlite3* db, const char* name, int pages);
 
     sqlite3* _db = nullptr;
+    sqlite3_stmt* _control[7] = {};
     std::string _path;
     // Shared with the process's other connections to the file; none for ":memory:".
     SqliteFile* _file = nullptr;
     bool _writing = false;
-    int _logPages = 0;  // the log's length after this connection's last commit
 };
 
 }  // namespace server

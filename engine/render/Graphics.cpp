@@ -71,9 +71,7 @@ Graphics::Graphics()
       _frames(std::make_unique<SpriteFrameCache>()),
       _shaders(std::make_unique<ShaderCache>()),
       _fonts(std::make_unique<FontCache>()),
-      // Full-size pages from the start: a page that grew mid-frame would move what the frame
-      // already queued from it.
-      _atlas(std::make_unique<TextureAtlas>(TextureAtlas::Options{1024, 1024, 8})) {
+      _atlas(std::make_unique<TextureAtlas>(TextureAtlas::Options{256, 1024, 8})) {
     LayerColor::setDrawFunction(&drawLayerColor);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include "engine/render/ImageCodec.h"
 
@@ -26,17 +27,22 @@ void premultiplyInPlace(std::uint8_t* p, std::size_t pixels) {
     }
 }
 
-RefPtr<Image> fromDecoded(ImageCodec::Decoded& decoded) {
-    RefPtr<Image> image = Image::create(decoded.width, decoded.height);
-    if (image) {
-        std::memcpy(image->getData(), decoded.rgba.data(), image->getDataSize());
-        premultiplyInPlace(image->getData(), static_cast<std::size_t>(decoded.width) *
-                                                 static_cast<std::size_t>(decoded.height));
+}  // namespace
+
+RefPtr<Image> Image::adopt(ImageCodec::Decoded& decoded) {
+    const std::size_t pixels = static_cast<std::size_t>(std::max(0, decoded.width)) *
+                               static_cast<std::size_t>(std::max(0, decoded.height));
+    if (decoded.width <= 0 || decoded.height <= 0 || decoded.width > kMaxSide ||
+        decoded.height > kMaxSide || decoded.rgba.size() != pixels * 4) {
+        return nullptr;
     }
+    auto image = makeRef<Image>();
+    image->_width = decoded.width;
+    image->_height = decoded.height;
+    image->_pixels = std::move(decoded.rgba);
+    premultiplyInPlace(image->getData(), pixels);
     return image;
 }
-
-}  // namespace
 
 RefPtr<Image> Image::create(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
@@ -83,7 +89,7 @@ RefPtr<Image> Image::createFromMemory(const void* data, std::size_t size,
     if (!ImageCodec::decode(data, size, limits, decoded)) {
         return nullptr;
     }
-    return fromDecoded(decoded);
+    return adopt(decoded);
 }
 
 RefPtr<Image> Image::createFromStraightRgba(int width, int height, const std::uint8_t* rgba) {

@@ -45,6 +45,9 @@ class Image : public Ref {
     Image() = default;
 
   private:
+    // Takes the decoder's pixels as they are, rather than a copy of them.
+    static RefPtr<Image> adopt(ImageCodec::Decoded& decoded);
+
     int _width = 0;
     int _height = 0;
     std::vector<std::uint8_t> _pixels;

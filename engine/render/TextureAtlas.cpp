@@ -79,16 +79,16 @@ std::shared_ptr<TextureAtlas::Slot> TextureAtlas::add(const Image& picture) {
         }
     }
     Page& p = _pages[page];
-    Image* pixels = p.texture->getImage();
+    Texture2D* texture = p.texture->get();
+    Image* pixels = texture->getImage();
     clearRect(*pixels, x, y, w, h);
     copyRect(picture, 0, 0, *pixels, x + kPad, y + kPad, picture.getWidth(), picture.getHeight());
-    p.texture->markCpuRegionChanged(x, y, w, h);
+    texture->markCpuRegionChanged(x, y, w, h);
     ++p.slots;
     ++_live;
     Rect rect{static_cast<float>(x + kPad), static_cast<float>(y + kPad),
               static_cast<float>(picture.getWidth()), static_cast<float>(picture.getHeight())};
-    return std::shared_ptr<Slot>(
-        new Slot(this, _alive, p.texture.get(), static_cast<int>(page), rect));
+    return std::shared_ptr<Slot>(new Slot(this, _alive, p.texture, static_cast<int>(page), rect));
 }
 
 // Best-fitting shelf first (its spots given back, then its untouched end), else a new shelf
@@ -141,10 +141,16 @@ bool TextureAtlas::grow(Page& page) {
     if (!bigger) {
         return false;
     }
-    Image* old = page.texture->getImage();
-    copyRect(*old, 0, 0, *bigger, 0, 0, page.side, page.side);
-    // Spots keep their pixel places; only the page around them is larger.
-    page.texture->setImage(bigger);
+    RefPtr<Texture2D>& current = *page.texture;
+    copyRect(*current->getImage(), 0, 0, *bigger, 0, 0, page.side, page.side);
+    // Spots keep their pixel places; only the page around them is larger. The old texture
+    // lives on while the frame's queued quads still hold it.
+    RefPtr<Texture2D> grown = Texture2D::createWithImage(bigger);
+    if (!grown) {
+        return false;
+    }
+    grown->setKeepsPixels(true);
+    current = grown;
     page.side = side;
     return true;
 }
@@ -153,12 +159,13 @@ bool TextureAtlas::addPage() {
     if (static_cast<int>(_pages.size()) >= _options.maxPages) {
         return false;
     }
-    Page page;
-    page.texture = Texture2D::create(_options.pageSide, _options.pageSide);
-    if (!page.texture) {
+    RefPtr<Texture2D> texture = Texture2D::create(_options.pageSide, _options.pageSide);
+    if (!texture) {
         return false;
     }
-    page.texture->setKeepsPixels(true);
+    texture->setKeepsPixels(true);
+    Page page;
+    page.texture = std::make_shared<RefPtr<Texture2D>>(std::move(texture));
     page.side = _options.pageSide;
     _pages.push_back(std::move(page));
     return true;

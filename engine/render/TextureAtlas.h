@@ -16,8 +16,9 @@ class Image;
 // Shared pages for small pictures made at run time (the rasterised text of labels), so that
 // neighbours drawing from them batch into one draw. A picture is copied into a free spot of a
 // page (shelf packing, one transparent texel around it); a full page grows up to the largest
-// side, then a new page starts. Growing changes a page's size and so every texture coordinate
-// on it: an atlas drawn from while a frame is being queued starts its pages at full size. A
+// side, then a new page starts. Pages start small, as most screens hold little text. A page
+// grows into a new texture, so quads already queued from the old one (whose texture
+// coordinates fit its size) still draw right; its slots draw from the new one from then on. A
 // spot given back is reused only after the frame that may still draw from it has ended
 // (endFrame).
 class TextureAtlas {
@@ -35,23 +36,24 @@ class TextureAtlas {
         Slot(const Slot&) = delete;
         Slot& operator=(const Slot&) = delete;
 
-        Texture2D* getTexture() const { return _texture.get(); }
+        // The page's texture as it is now: a new one after the page grew.
+        Texture2D* getTexture() const { return _texture->get(); }
         // Pixels of the page, top-left origin.
         const Rect& getRect() const { return _rect; }
         int getPage() const { return _page; }
 
       private:
         friend class TextureAtlas;
-        Slot(TextureAtlas* atlas, std::weak_ptr<void> alive, Texture2D* texture, int page,
-             const Rect& rect)
+        Slot(TextureAtlas* atlas, std::weak_ptr<void> alive,
+             std::shared_ptr<RefPtr<Texture2D>> texture, int page, const Rect& rect)
             : _atlas(atlas),
               _alive(std::move(alive)),
-              _texture(texture),
+              _texture(std::move(texture)),
               _page(page),
               _rect(rect) {}
         TextureAtlas* _atlas;
         std::weak_ptr<void> _alive;  // gone once the atlas is cleared or destroyed
-        RefPtr<Texture2D> _texture;
+        std::shared_ptr<RefPtr<Texture2D>> _texture;
         int _page;
         Rect _rect;
     };
@@ -73,7 +75,7 @@ class TextureAtlas {
 
     std::size_t getPageCount() const { return _pages.size(); }
     Texture2D* getPage(std::size_t i) const {
-        return i < _pages.size() ? _pages[i].texture.get() : nullptr;
+        return i < _pages.size() ? _pages[i].texture->get() : nullptr;
     }
     std::size_t getSlotCount() const { return _live; }
 
@@ -90,7 +92,9 @@ class TextureAtlas {
         int slots = 0;
     };
     struct Page {
-        RefPtr<Texture2D> texture;
+        // Slots hold it too, so they follow the page when it grows, and keep the last
+        // texture should the atlas go first.
+        std::shared_ptr<RefPtr<Texture2D>> texture;
         int side = 0;
         std::vector<Shelf> shelves;
         int slots = 0;

@@ -11,6 +11,7 @@
 #include "download/DownloadPopup.h"
 #include "download/ProgressPopup.h"
 #include "engine/scene/Scene.h"
+#include "episode/EpisodeMain.h"
 #include "popups/stage/LandMarkStage.h"
 #include "popups/stage/OutOfPopup.h"
 #include "popups/stage/StageClear.h"
@@ -22,6 +23,7 @@
 #include "shop/FreeGift.h"
 #include "shop/GoldBuyPopup.h"
 #include "shop/ItemBuyPopup.h"
+#include "shop/ItemGift.h"
 #include "shop/ItemUnlock.h"
 #include "shop/LifeBuyPopup.h"
 #include "shop/OfferPopup.h"
@@ -91,6 +93,13 @@ std::vector<PopupEntry> makeAll() {
         entry("LandMarkAchieved", [] { return LandMarkAchieved::create(1); }),
         entry("LandMarkReward", [] { return LandMarkReward::create(1); }),
         entry("DailyStamp", [] { return DailyStamp::create(); }),
+        // The first gift the profile lists, left unclaimed: none listed, none shown.
+        entry("ItemGift",
+              []() -> engine::RefPtr<ItemGift> {
+                  const std::vector<std::string>& gifts = EpisodeMain::m_AdminGiftList;
+                  return gifts.empty() ? nullptr
+                                       : ItemGift::create(POPUP_ADMIN_GIFT, gifts.front());
+              }),
         entry("FreeGift", [] { return FreeGift::create(); }),
         entry("ItemUnlock", [] { return ItemUnlock::create(); }),
         entry("SettingPopup", [] { return SettingPopup::create(); }),

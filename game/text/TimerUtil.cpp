@@ -42,6 +42,7 @@ std::int64_t TimerUtil::getMicroTimerDiff(std::int64_t t0) const {
 }
 
 void TimerUtil::update(float dt) {
+    _runSeconds += dt;
     // The profile's timers stand still while a stage is paused, being set up or finished.
     if (GameManager::getInstance()->getCurrentSceneType() == SCENE_STAGE &&
         StageMain::m_GameMode != StageMain::GAME_MODE_PLAY) {

@@ -24,6 +24,9 @@ class TimerUtil {
 
     // The per-frame step: counts at most one tick per frame.
     void update(float dt);
+    // Seconds of frames run since start-up, paused stages included: the game's own clock,
+    // ahead of the wall clock when a host runs frames faster than real time.
+    double getRunSeconds() const { return _runSeconds; }
 
     double getElapsedSeconds() const { return _elapsed; }
     int getLastSecond() const { return _lastSecond; }
@@ -36,6 +39,7 @@ class TimerUtil {
 
     // Kept in double: a float stops advancing by a frame's time after a few weeks.
     double _elapsed = 0.0;
+    double _runSeconds = 0.0;
     int _lastSecond = 0;
     std::uint64_t _ticks = 0;
     std::function<std::int64_t()> _source;

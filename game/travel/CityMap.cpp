@@ -17,6 +17,10 @@ constexpr char LEFT_ARROW[] = "images/popup/citymap/left_btn.png";
 constexpr char RIGHT_ARROW[] = "images/popup/citymap/right_btn.png";
 constexpr float ITEM_GAP = 296.f;
 constexpr float ITEM_DROP = 390.f;
+constexpr float ARROW_X = 465.f;
+constexpr float ARROW_Y = -72.f;
+// Kept clear between an arrow and the screen's edge.
+constexpr float EDGE_MARGIN = 8.f;
 
 }  // namespace
 
@@ -40,17 +44,30 @@ bool CityMap::initWithParams(int city) {
         const float x = static_cast<float>(GameConfig::getInstance()->getWidth() / 2) - 32.f;
         addContent(close, x, static_cast<float>(frameHalfHeight) - 34.f, false, 3);
     }
+    // The cards and their arrows are one row; a screen narrower than the row (4:3) shrinks
+    // it to fit, while the title and the close button keep their place.
+    row = engine::Node::create();
+    addContent(row, 0.f, 0.f, false, 1);
     listNode = engine::Node::create();
-    addContent(listNode, 0.f, 0.f, false, 1);
+    row->addChild(listNode);
     leftArrow = SpriteButton::create(LEFT_ARROW, false);
     rightArrow = SpriteButton::create(RIGHT_ARROW, false);
+    float rowHalfWidth = ARROW_X;
     if (leftArrow) {
         leftArrow->setClickHandler([this](void*) { onLeftHandler(); });
-        addContent(leftArrow, 15.f, 392.f, true, 3);
+        leftArrow->setPosition(-ARROW_X, ARROW_Y);
+        row->addChild(leftArrow, 2);
+        rowHalfWidth = std::max(rowHalfWidth, ARROW_X + leftArrow->getContentSize().width / 2.f);
     }
     if (rightArrow) {
         rightArrow->setClickHandler([this](void*) { onRightHandler(); });
-        addContent(rightArrow, 945.f, 392.f, true, 3);
+        rightArrow->setPosition(ARROW_X, ARROW_Y);
+        row->addChild(rightArrow, 2);
+        rowHalfWidth = std::max(rowHalfWidth, ARROW_X + rightArrow->getContentSize().width / 2.f);
+    }
+    const float room = static_cast<float>(GameConfig::getInstance()->getWidth() / 2) - EDGE_MARGIN;
+    if (room > 0.f && room < rowHalfWidth) {
+        row->setScale(room / rowHalfWidth);
     }
     onUpdateCityMap();
     return true;

@@ -32,6 +32,7 @@ class CityMap : public BasePopup {
 
   private:
     int centreCity = 1;
+    engine::RefPtr<engine::Node> row;
     engine::RefPtr<engine::Node> listNode;
     engine::RefPtr<SpriteButton> leftArrow;
     engine::RefPtr<SpriteButton> rightArrow;

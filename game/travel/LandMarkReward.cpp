@@ -53,8 +53,9 @@ bool LandMarkReward::initWithParams(int city) {
     }
     giftGroup->updateRange();
     giftGroup->onSelect = [this](int position) { onChangeHandler(position); };
-    // The row sits between the message and the button, centred.
-    addContent(giftGroup, 480.f, 335.f, true, 2);
+    // The group lays its row one box height below its own origin, between the message and
+    // the button.
+    addContent(giftGroup, 317.f, 122.f, true, 2);
 
     okButton = SpriteButton::create(
         PopupBuilder::nineSlice(YELLOW_BUTTON, BUTTON_INSETS, 226.f, 66.f).get(), false);

@@ -138,9 +138,16 @@ void SpriteButton::onTouchEnded(engine::Touch* touch, engine::Event* event) {
         if (std::abs(p.x) <= END_REACH * size.width && std::abs(p.y) <= END_REACH * size.height) {
             // Listeners behind the button (a popup's close on outside touch) do not hear it.
             event->stopPropagation();
-            const std::int64_t now = TimerUtil::getInstance()->getMicroTimer();
-            if (now - lastClickTime >= CLICK_INTERVAL_MS) {
+            // Either clock may have let the interval pass: a run faster than real time
+            // (script mode) lives by its frames, a stalled loop by the wall clock.
+            const TimerUtil* timer = TimerUtil::getInstance();
+            const std::int64_t now = timer->getMicroTimer();
+            const double run = timer->getRunSeconds();
+            if (now - lastClickTime >= CLICK_INTERVAL_MS ||
+                (lastClickRunSeconds >= 0.0 &&
+                 (run - lastClickRunSeconds) * 1000.0 >= static_cast<double>(CLICK_INTERVAL_MS))) {
                 lastClickTime = now;
+                lastClickRunSeconds = run;
                 pressed = false;
                 engine::RefPtr<SpriteButton> keep(this);
                 touchEvent();

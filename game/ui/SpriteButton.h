@@ -103,6 +103,7 @@ class SpriteButton : public engine::Node {
     engine::Vec2 wander;
     std::string param;
     std::int64_t lastClickTime = 0;
+    double lastClickRunSeconds = -1.0;
     float delay = 0.f;
     float elapsed = 0.f;
     int clipTag = 1;

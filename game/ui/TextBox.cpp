@@ -192,6 +192,10 @@ void TextBox::setMultiLine(int maxLineWidth, int) {
     if (!label->isSystemFont()) {
         label->setLineHeight(label->getFontSize());
     }
+    // A text shown before was fitted as one line: fit it again as the lines it now wraps to.
+    if (!label->getString().empty()) {
+        setText(getText());
+    }
 }
 
 void TextBox::addIcon(engine::Node* icon, int gap, bool onLeft) {

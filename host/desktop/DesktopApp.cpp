@@ -110,6 +110,9 @@ bool DesktopApp::prepareSettings(std::string& dataDir, HostSettings& settings) {
 bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& settings) {
     server::ServerConfig config;
     config.databasePath = dataDir + "/" + LOCAL_SERVER_DB;
+    // One player's game: two readers beside the writer are enough, and each connection keeps
+    // its own page cache and statements.
+    config.databaseConnections = 3;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {
@@ -270,7 +273,19 @@ int DesktopApp::run() {
         say("the game did not start");
         code = 1;
     } else if (!_cl.galleryDir.empty()) {
-        Gallery gallery(*driver, _cl.galleryDir, _cl.language);
+        // On the built-in server the gallery's player gets a gift of its own to show.
+        Gallery::GiftGiver giveGift;
+        if (_server) {
+            giveGift = [this] {
+                server::GiftStore::AdminGift gift;
+                gift.title = "Thank you!";
+                gift.description = "popup_msg_gift";
+                gift.category = 4;
+                gift.amount = 30;
+                return _server->addAdminGift(gift) > 0;
+            };
+        }
+        Gallery gallery(*driver, _cl.galleryDir, _cl.language, std::move(giveGift));
         code = gallery.run();
         if (code != 0) {
             say("gallery: " + gallery.getError());

@@ -4,11 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include <rapidjson/document.h>
+
 #include "FrameDriver.h"
 #include "app/GameManager.h"
 #include "app/PopupRegistry.h"
+#include "data/UserInfo.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "episode/EpisodeMain.h"
+#include "net/NetworkHandler.h"
+#include "net/ServerCommand.h"
 #include "text/LanguageManager.h"
 #include "ui/BasePopup.h"
 
@@ -49,8 +55,11 @@ std::string escapeHtml(const std::string& text) {
 
 }  // namespace
 
-Gallery::Gallery(FrameDriver& driver, std::string dir, std::string language)
-    : _driver(driver), _dir(std::move(dir)), _language(std::move(language)) {}
+Gallery::Gallery(FrameDriver& driver, std::string dir, std::string language, GiftGiver giveGift)
+    : _driver(driver),
+      _dir(std::move(dir)),
+      _language(std::move(language)),
+      _giveGift(std::move(giveGift)) {}
 
 int Gallery::run() {
     std::error_code ec;
@@ -62,7 +71,7 @@ int Gallery::run() {
     const bool ok = chooseLanguage() && shot("scene_splash", "Splash") &&
                     until([] { return sceneShown(SCENE_LOGIN); }, 30.0, "the title screen") &&
                     frames(SETTLE_SECONDS) && shot("scene_login", "Title screen") && reachMap() &&
-                    stage() && popups() && writeIndex();
+                    stage() && prepareGift() && popups() && writeIndex();
     return ok ? 0 : 1;
 }
 
@@ -129,6 +138,25 @@ bool Gallery::popups() {
         }
     }
     return true;
+}
+
+bool Gallery::prepareGift() {
+    if (_giveGift && !_giveGift()) {
+        return fail("cannot give the player a gift to show");
+    }
+    // Only the gift list is read again: the rest of the profile stands as the map left it.
+    NetworkHandler::getInstance()->sendRequest(
+        ServerCommand::getUserInfoAll([](bool ok, rapidjson::Document& answer) {
+            if (ok) {
+                UserInfo::setAdminGiftList(answer);
+            }
+        }));
+    GameManager* gm = GameManager::getInstance();
+    if (!until([gm] { return !gm->hasQueuedRequests(); }, SERVER_WAIT_SECONDS, "the gift list")) {
+        return false;
+    }
+    return !EpisodeMain::m_AdminGiftList.empty() ||
+           fail("the server holds no operator's gift for the player");
 }
 
 // The first stage, left for the map again: its match spent lives, as a player's popups find

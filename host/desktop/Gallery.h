@@ -13,8 +13,13 @@ class Gallery {
   public:
     static constexpr char INDEX_FILE[] = "index.html";
 
-    // language: a code of the language popup's list; empty keeps the game's choice.
-    Gallery(FrameDriver& driver, std::string dir, std::string language);
+    // Gives the player an operator's gift on the game server; false when it cannot.
+    using GiftGiver = std::function<bool()>;
+
+    // language: a code of the language popup's list; empty keeps the game's choice. Without
+    // a gift giver the gift popup shows what the server already holds for the player.
+    Gallery(FrameDriver& driver, std::string dir, std::string language,
+            GiftGiver giveGift = nullptr);
 
     // 0 when every screen was written; 1 with the reason in getError().
     int run();
@@ -29,6 +34,8 @@ class Gallery {
     bool chooseLanguage();
     bool reachMap();
     bool popups();
+    // The gift given and listed in the profile, for the gift popup to show.
+    bool prepareGift();
     bool stage();
     // Runs frames for `seconds` of game time.
     bool frames(float seconds);
@@ -41,6 +48,7 @@ class Gallery {
     FrameDriver& _driver;
     std::string _dir;
     std::string _language;
+    GiftGiver _giveGift;
     std::vector<Shot> _shots;
     std::string _error;
 };

@@ -3,6 +3,7 @@
 // lies inside the screen, fits its texts in all eight languages, keeps touches from what lies
 // behind, answers the back key, closes, and leaves nothing behind.
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 #include "app/GameConfig.h"
 #include "app/GameManager.h"
 #include "app/PopupRegistry.h"
+#include "data/UserInfo.h"
 #include "engine/base/Scheduler.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerTouchOneByOne.h"
@@ -30,7 +32,9 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "episode/EpisodeMain.h"
 #include "net/NetworkHandler.h"
+#include "net/ServerCommand.h"
 #include "protocol/StoreKeyPair.h"
 #include "server/GameServer.h"
 #include "text/LanguageManager.h"
@@ -46,40 +50,6 @@ struct Shape {
     int height;
 };
 constexpr Shape kShapes[] = {{1136, 640}, {2340, 1080}, {1024, 768}};
-
-// Layouts known to reach past the screen, left to their screens' own work: the landmark
-// gift's three boxes sit 4.5 units below the bottom edge on every screen; the city list's
-// arrows and the stamp card's board fall outside a 4:3 screen. Listed by popup and screen
-// width (0: every one).
-struct KnownOffScreen {
-    const char* popup;
-    int width;
-};
-constexpr KnownOffScreen kKnownOffScreen[] = {
-    {"LandMarkReward", 0}, {"CityMap", 1024}, {"DailyStamp", 1024}};
-
-bool knownOffScreen(const std::string& popup, int width) {
-    for (const KnownOffScreen& k : kKnownOffScreen) {
-        if (popup == k.popup && (k.width == 0 || k.width == width)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Wrapped messages known to run two or three units taller than their box, left to their
-// screens' own work, by popup and language.
-constexpr std::pair<const char*, const char*> kKnownTallMessages[] = {
-    {"FreeGift", "ja"}, {"FreeGift", "ko"}, {"ItemUnlock", "pt"}};
-
-bool knownTallMessage(const std::string& popup, const std::string& language) {
-    for (auto [p, l] : kKnownTallMessages) {
-        if (popup == p && language == l) {
-            return true;
-        }
-    }
-    return false;
-}
 
 engine::Director* director() {
     return engine::Director::getInstance();
@@ -190,6 +160,23 @@ class PopupInvariantTest : public ::testing::Test {
         gm()->removeAllPopup();
         gm()->removeTutorial();
         runner->stepSeconds(1.f);
+
+        // An operator's gift, never claimed here: the profile lists it from now on, so the
+        // gift popup has something to show each time it opens.
+        server::GiftStore::AdminGift gift;
+        gift.title = "Thank you!";
+        gift.description = "popup_msg_gift";
+        gift.category = 4;
+        gift.amount = 30;
+        ASSERT_EQ(gameServer->addAdminGift(gift), 1);
+        NetworkHandler::getInstance()->sendRequest(
+            ServerCommand::getUserInfoAll([](bool ok, rapidjson::Document& answer) {
+                if (ok) {
+                    UserInfo::setAdminGiftList(answer);
+                }
+            }));
+        ASSERT_TRUE(until([] { return !gm()->hasQueuedRequests(); }));
+        ASSERT_EQ(EpisodeMain::m_AdminGiftList.size(), 1u);
     }
 
     static void TearDownTestSuite() {
@@ -312,8 +299,7 @@ TEST_F(PopupInvariantTest, EveryPopupLiesOnScreenWithItsTextsInsideTheirBoxes) {
                     const engine::Rect box = node->getWorldBoundingBox();
                     // What is drawn is what must show: containers only place their parts.
                     const bool drawn = dynamic_cast<engine::DrawableNode*>(node) != nullptr;
-                    if (i < own && drawn && box.size.width > 0.f && box.size.height > 0.f &&
-                        !knownOffScreen(entry.name, shape.width)) {
+                    if (i < own && drawn && box.size.width > 0.f && box.size.height > 0.f) {
                         EXPECT_TRUE(box.origin.x >= -1.f && box.origin.y >= -1.f &&
                                     box.origin.x + box.size.width <= w + 1.f &&
                                     box.origin.y + box.size.height <= h + 1.f)
@@ -325,8 +311,7 @@ TEST_F(PopupInvariantTest, EveryPopupLiesOnScreenWithItsTextsInsideTheirBoxes) {
                     if (text && text->getBoxWidth() > 0 && !text->getText().empty()) {
                         EXPECT_LE(text->getTextWidth(), text->getBoxWidth() + 1.f)
                             << "\"" << text->getText() << "\"";
-                        if (text->isMultiLine() && text->getBoxHeight() > 0 &&
-                            !knownTallMessage(entry.name, language.code)) {
+                        if (text->isMultiLine() && text->getBoxHeight() > 0) {
                             EXPECT_LE(text->getTextHeight(), text->getBoxHeight() + 1.f)
                                 << "\"" << text->getText() << "\"";
                         }

@@ -130,7 +130,7 @@ class SettingsScriptTest : public ::testing::Test {
 
 TEST_F(SettingsScriptTest, TheSoundSwitchesSurviveARestart) {
     {
-        SteeredRun run(dir);
+        SteeredRun run(dir, {"--unpaced"});
         ASSERT_TRUE(run.started());
         const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
         ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
@@ -151,7 +151,7 @@ TEST_F(SettingsScriptTest, TheSoundSwitchesSurviveARestart) {
 
     // Started again, the switches stand where they were left: one more tap on music turns it
     // back on, and the other two stay off.
-    SteeredRun again(dir);
+    SteeredRun again(dir, {"--unpaced"});
     ASSERT_TRUE(again.started());
     const rapidjson::Document map = stageplay::passMapGuide(again, stageplay::reachMap(again, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << again.errors();
@@ -170,7 +170,7 @@ TEST_F(SettingsScriptTest, TheSoundSwitchesSurviveARestart) {
 
 TEST_F(SettingsScriptTest, KoreanChosenInTheLanguagePopupRedrawsTheMapAndThePopups) {
     ASSERT_TRUE(kr.IsObject());
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();
@@ -229,7 +229,7 @@ TEST_F(SettingsScriptTest, KoreanChosenInTheLanguagePopupRedrawsTheMapAndThePopu
 }
 
 TEST_F(SettingsScriptTest, ARefusedNicknameKeepsTheOldNameAndSaysWhy) {
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     const rapidjson::Document map = stageplay::passMapGuide(run, stageplay::reachMap(run, 90));
     ASSERT_EQ(stageplay::sceneType(map), 3) << run.errors();

@@ -104,10 +104,12 @@ void CommonAssets::add(AssetList& list) {
     list.picture("images/common/frame/frame_brown2.png", 100, 100,
                  "nine-slice darker popup frame (insets 40,40,20,20)",
                  [](Image& img) { UiKit::frame(img, pal::brown, pal::paper, 26, 16); });
-    list.picture("images/common/frame/frame_shadow.png", 640, 480,
+    // Narrow enough to stay inside the 817-wide frame where the stamp card sets it, 182 units
+    // left of the centre.
+    list.picture("images/common/frame/frame_shadow.png", 440, 480,
                  "soft shadow cast by the left page", [](Image& img) {
                      Paint::shadow(
-                         img, [](cairo_t* c) { Paint::roundRect(c, 40, 40, 560, 400, 30); }, 30, 0,
+                         img, [](cairo_t* c) { Paint::roundRect(c, 40, 40, 360, 400, 30); }, 30, 0,
                          0, 0.35);
                  });
     // 80 high: tall enough for the (20,20,60,60) insets, short enough that the (40,40,20,20)

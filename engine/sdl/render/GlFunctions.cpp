@@ -7,6 +7,7 @@ namespace engine::gl {
 #define GG_GL_DEFINE(type, name) type name = nullptr;
 GG_GL_FUNCTIONS(GG_GL_DEFINE)
 #undef GG_GL_DEFINE
+PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler = nullptr;
 
 bool load(const char** missing) {
 #define GG_GL_LOAD(type, name)                                        \
@@ -19,6 +20,8 @@ bool load(const char** missing) {
     }
     GG_GL_FUNCTIONS(GG_GL_LOAD)
 #undef GG_GL_LOAD
+    ReleaseShaderCompiler = reinterpret_cast<PFNGLRELEASESHADERCOMPILERPROC>(
+        SDL_GL_GetProcAddress("glReleaseShaderCompiler"));
     return true;
 }
 

@@ -78,6 +78,9 @@ namespace engine::gl {
 GG_GL_FUNCTIONS(GG_GL_DECLARE)
 #undef GG_GL_DECLARE
 
+// Not in GL 3.3 core: null where the driver lacks it.
+extern PFNGLRELEASESHADERCOMPILERPROC ReleaseShaderCompiler;
+
 // Resolves every entry point through the current context. False (with the missing name in
 // `missing`) when one cannot be found.
 bool load(const char** missing);

@@ -39,6 +39,11 @@ unsigned GlProgramLinker::link(const std::string& vertex, const std::string& fra
     gl::LinkProgram(name);
     gl::DeleteShader(vs);
     gl::DeleteShader(fs);
+    // Programs compile once, a few in a run: the compiler's tables (megabytes in a software
+    // driver) go before the first draw with this program allocates more.
+    if (gl::ReleaseShaderCompiler) {
+        gl::ReleaseShaderCompiler();
+    }
     GLint ok = 0;
     gl::GetProgramiv(name, GL_LINK_STATUS, &ok);
     if (!ok) {

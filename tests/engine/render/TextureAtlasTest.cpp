@@ -69,13 +69,20 @@ TEST(TextureAtlasTest, AFullPageGrowsThenANewPageStartsAndTooBigIsRefused) {
     for (int i = 0; i < 16; ++i) {
         slots.push_back(atlas.add(*solid(14, 14, 1)));
     }
-    EXPECT_EQ(atlas.getPage(0)->getPixelsWide(), 64);
+    RefPtr<Texture2D> small = atlas.getPage(0);
+    EXPECT_EQ(small->getPixelsWide(), 64);
     slots.push_back(atlas.add(*solid(14, 14, 2)));
     ASSERT_NE(slots.back(), nullptr);
     EXPECT_EQ(atlas.getPageCount(), 1u);
     EXPECT_EQ(atlas.getPage(0)->getPixelsWide(), 128);
-    // Growing kept what was already placed.
+    // Growing kept what was already placed, and every slot of the page follows it.
     EXPECT_TRUE(holds(*slots.front(), 1));
+    EXPECT_TRUE(holds(*slots.back(), 2));
+    EXPECT_EQ(slots.front()->getTexture(), atlas.getPage(0));
+    // Quads queued before the growth still sample the old texture at its old size.
+    EXPECT_NE(small.get(), atlas.getPage(0));
+    EXPECT_EQ(small->getPixelsWide(), 64);
+    EXPECT_EQ(small->getImage()->getPixel(1, 1).r, 1);
     while (atlas.getPageCount() == 1) {
         slots.push_back(atlas.add(*solid(14, 14, 3)));
         ASSERT_NE(slots.back(), nullptr);
@@ -92,6 +99,10 @@ TEST(TextureAtlasTest, AFullPageGrowsThenANewPageStartsAndTooBigIsRefused) {
     EXPECT_EQ(atlas.add(*solid(14, 14, 5)), nullptr);
     EXPECT_EQ(atlas.add(*solid(70, 4, 5)), nullptr);
     EXPECT_EQ(atlas.getSlotCount(), 128u);
+    // Slots that outlive the atlas keep the page as it grew.
+    atlas.clear();
+    EXPECT_TRUE(holds(*slots.front(), 1));
+    EXPECT_TRUE(holds(*slots[16], 2));
 }
 
 TEST(TextureAtlasTest, AGivenBackSpotIsReusedOnlyAfterTheFrameEnds) {

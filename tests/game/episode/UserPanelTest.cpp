@@ -6,6 +6,7 @@
 
 #include "app/EventNames.h"
 #include "data/UserInfo.h"
+#include "engine/base/Ref.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/EventListenerCustom.h"
 #include "engine/scene/Director.h"
@@ -75,12 +76,13 @@ TEST_F(UserPanelTest, ANewAvatarRefillsThePhotoButANewPictureAloneDoesNot) {
     setProfile(R"({"avatartype":0,"picture":""})");
     UserPanel* shown = showPanel();
     wait(0.02f);
-    engine::Node* before = shown->getPhotoClip()->getChildren().front();
+    // Held, so a new photo cannot take the old one's address.
+    engine::RefPtr<engine::Node> before = shown->getPhotoClip()->getChildren().front();
     update(R"({"picture":"http://127.0.0.1:1/p.png"})");
-    EXPECT_EQ(shown->getPhotoClip()->getChildren().front(), before);
+    EXPECT_EQ(shown->getPhotoClip()->getChildren().front(), before.get());
     update(R"({"avatartype":1})");
     ASSERT_EQ(shown->getPhotoClip()->getChildrenCount(), 1u);
-    EXPECT_NE(shown->getPhotoClip()->getChildren().front(), before);
+    EXPECT_NE(shown->getPhotoClip()->getChildren().front(), before.get());
 }
 
 TEST_F(UserPanelTest, ThePhotoAsksForTheLeaderboard) {

@@ -12,7 +12,7 @@ namespace {
 // The gift and stamp popups' pictures, plain colours at the assets' sizes.
 constexpr FixturePicture kGiftPictures[] = {
     {"images/common/frame/frame_brown2.png", 100, 100},
-    {"images/common/frame/frame_shadow.png", 640, 480},
+    {"images/common/frame/frame_shadow.png", 440, 480},
     {"images/common/icon/unlimited.png", 64, 64},
     {"images/common/icon/watch.png", 44, 44},
     {"images/common/item/cbg_count.png", 40, 40},

@@ -160,9 +160,8 @@ void TravelFixture::tap(SpriteButton* button) {
     ASSERT_NE(button, nullptr);
     // Clicks closer than the buttons' debounce (wall-clock) to the one before are dropped.
     std::this_thread::sleep_for(std::chrono::milliseconds(SpriteButton::CLICK_INTERVAL_MS + 10));
-    engine::Node* sheet = button->getSheet() ? button->getSheet() : button;
-    const engine::Size size = sheet->getContentSize();
-    runner->tap(sheet->convertToWorldSpace({size.width / 2.f, size.height / 2.f}));
+    // A button's picture is centred on its position, whatever its sheet's own origin.
+    runner->tap(button->convertToWorldSpace({0.f, 0.f}));
     runner->stepFrames(1);
 }
 

@@ -132,6 +132,28 @@ TEST_F(SpriteButtonTest, TapsCloserThan150MsCountOnce) {
     }
 }
 
+// A run faster than real time (script mode) passes the interval in frames, not on the wall
+// clock.
+TEST_F(SpriteButtonTest, FramesWorthTheIntervalLetTheNextTapCount) {
+    struct Case {
+        float frameSeconds;
+        int clicks;
+    };
+    for (const Case& c : {Case{0.1f, 1}, Case{0.2f, 2}}) {
+        SCOPED_TRACE(c.frameSeconds);
+        auto button = makeButton();
+        clicks = 0;
+        runner->tap({400.f, 300.f});
+        ASSERT_EQ(clicks, 1);
+        TimerUtil::getInstance()->update(c.frameSeconds);
+        runner->touchDown({400.f, 300.f});
+        runner->touchUp({400.f, 300.f});
+        EXPECT_EQ(clicks, c.clicks);
+        button->removeFromParent();
+        std::this_thread::sleep_for(std::chrono::milliseconds(160));
+    }
+}
+
 TEST_F(SpriteButtonTest, AOneShotButtonGreysAtItsFirstClickAndStaysSo) {
     auto button = makeButton();
     button->setClickHandler([this](void*) { ++clicks; }, false);

@@ -221,6 +221,20 @@ TEST_F(TextBoxTest, MultiLineTextWrapsAndFitsByHeight) {
     EXPECT_TRUE(box->isMultiLine());
 }
 
+TEST_F(TextBoxTest, ATextShownBeforeItWrapsIsFittedAgainByItsLines) {
+    const std::string text = "one two three four five six seven eight nine ten eleven twelve";
+    auto wrappedFirst = makeBox(10, 30);
+    wrappedFirst->setMultiLine(200, 0);
+    wrappedFirst->setText(text);
+    auto textFirst = makeBox(10, 30);
+    textFirst->setText(text);
+    textFirst->setMultiLine(200, 0);
+    EXPECT_EQ(textFirst->getLabel()->getStringNumLines(),
+              wrappedFirst->getLabel()->getStringNumLines());
+    EXPECT_NEAR(textFirst->getTextHeight(), wrappedFirst->getTextHeight(), 0.5f);
+    EXPECT_LE(textFirst->getTextHeight(), 30.f + 0.5f);
+}
+
 TEST_F(TextBoxTest, RichTextBoxMakesOneRunPerLine) {
     auto box =
         RichTextBox::create(300, 100, "popup_arial_011", 0, ALIGN_CENTER, OVERFLOW_SHRINK, 0, 0);
