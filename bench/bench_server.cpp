@@ -398,6 +398,7 @@ void benchPostgres(double seconds, int& nextId) {
 int main(int argc, char** argv) {
     double seconds = 3.0;
     bool postgres = true;
+    bool sqliteTable = true;
     Selection only;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -405,6 +406,8 @@ int main(int argc, char** argv) {
             seconds = std::stod(arg.substr(10));
         } else if (arg == "--sqlite-only") {
             postgres = false;
+        } else if (arg == "--postgres-only") {
+            sqliteTable = false;
         } else if (arg.rfind("--command=", 0) == 0) {
             only.command = arg.substr(10);
         } else if (arg.rfind("--clients=", 0) == 0) {
@@ -415,15 +418,16 @@ int main(int argc, char** argv) {
             only.fullSyncOnly = true;
         } else if (arg == "--help") {
             std::printf(
-                "bench_server [--seconds=S] [--sqlite-only] [--command=NAME] [--clients=N]\n"
-                "             [--sync=grants|all]\n"
+                "bench_server [--seconds=S] [--sqlite-only | --postgres-only] [--command=NAME]\n"
+                "             [--clients=N]"
+                " [--sync=grants|all]\n"
                 "The narrowing flags pick lines of the SQLite table, for profiling one load.\n");
             return 0;
         }
         // Other flags (e.g. a benchmark filter from ./run bench) do not apply here.
     }
     int nextId = 0;
-    if (!benchSqlite(seconds, nextId, only)) {
+    if (sqliteTable && !benchSqlite(seconds, nextId, only)) {
         return 1;
     }
     if (postgres) {

@@ -19,8 +19,10 @@
 namespace server {
 
 // Runs commands against the database, each in one transaction on a connection of its own
-// pool, the session checked first: reads run side by side, writes one at a time per player
-// (and, on SQLite, one at a time). The instance keeps nothing of its own between commands,
+// pool, the session checked first: reads run side by side, writes one at a time per player.
+// On SQLite the one writer runs them one after another, those that arrive together in one
+// transaction, each under a savepoint of its own (GroupCommit). The instance keeps nothing of
+// its own between commands,
 // so several may serve one database. A request the client sent again after a lost answer
 // (the same "requestid") gets the recorded answer instead of being applied a second time.
 class CommandDispatcher {

@@ -24,7 +24,8 @@ std::string GroupCommit::run(const Work& work, bool mustLast) {
     std::unique_lock<std::mutex> lock(_mutex);
     _queue.push_back(&job);
     while (!job.done) {
-        if (_leading || _queue.front() != &job) {
+        // A job taken into a group has left the queue, which may then be empty.
+        if (_leading || _queue.empty() || _queue.front() != &job) {
             // Woken alone: when done, or when first in line once the connection is free.
             job.wake.wait(lock);
             continue;

@@ -358,17 +358,21 @@ bool SdlWindow::runFrame() {
         _pendingShot.clear();
         _lastShotOk = saveScreenshot(path);
     }
-    if (GlDevice* d = device()) {
+    if (GlDevice* gpu = device()) {
         // An offscreen surface's swap does not flush: without this, a software driver bins
         // frame after frame into one growing batch (over a megabyte a frame for the demo).
-        d->record([window = _window, flush = _offscreen] {
+        gpu->record([window = _window, flush = _offscreen] {
             if (flush) {
                 gl::Flush();
             }
             SDL_GL_SwapWindow(window);
         });
         // Returns once the frame before is drawn: this one draws while the next is made.
-        d->submit();
+        gpu->submit();
+        if (_onFrameShown) {
+            // Whoever is told wants the moment the frame is on screen.
+            gpu->sync();
+        }
     } else {
         SDL_GL_SwapWindow(_window);
     }
@@ -378,9 +382,7 @@ bool SdlWindow::runFrame() {
         _frameLog.back().renderUs = static_cast<long>((ns - _renderNsLogged) / 1000);
         _renderNsLogged = ns;
     }
-    // With a render thread the frame before is the one just shown.
-    bool shown = !_renderThread || _framesHandedOver++ > 0;
-    if (_onFrameShown && shown) {
+    if (_onFrameShown) {
         _onFrameShown();
     }
     return !d->isEnded();

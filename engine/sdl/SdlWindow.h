@@ -85,8 +85,8 @@ class SdlWindow {
     // window goes. For benchmarks of whole scenes.
     void setFrameLog(std::string path) { _frameLogPath = std::move(path); }
     bool writeFrameLog();
-    // Told each time a frame has been handed to the screen (after the buffer swap; with a
-    // render thread, once the next frame has been made and the swap is known done).
+    // Told each time a frame has been handed to the screen (after the buffer swap). While one
+    // is set, each frame waits for its swap: the render thread draws no frame ahead then.
     void setFrameShownCallback(std::function<void()> cb) { _onFrameShown = std::move(cb); }
 
   private:
@@ -121,7 +121,6 @@ class SdlWindow {
     };
     std::vector<LoggedFrame> _frameLog;
     long long _renderNsLogged = 0;
-    unsigned long long _framesHandedOver = 0;
 };
 
 }  // namespace engine

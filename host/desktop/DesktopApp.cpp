@@ -255,19 +255,31 @@ int DesktopApp::run() {
             application.applicationScreenSizeChanged(static_cast<int>(size.width),
                                                      static_cast<int>(size.height));
         });
-        window.setFrameShownCallback([&startup, director, settled = false]() mutable {
-            startup.mark("first_frame");
-            // The scene switched to shows from the next frame on.
-            GameManager* gm = GameManager::getInstance();
-            if (gm->getCurrentSceneType() == SCENE_LOGIN &&
-                director->getRunningScene() == gm->getCurrentScene()) {
-                startup.mark("login");
-                if (!settled) {
-                    settled = true;
-                    releaseFreedHeap();
+        // Only start-up timing listens: frames then wait for their swap to be told exactly.
+        if (startup.isEnabled()) {
+            window.setFrameShownCallback([&startup, director] {
+                startup.mark("first_frame");
+                // The scene switched to shows from the next frame on.
+                GameManager* gm = GameManager::getInstance();
+                if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                    director->getRunningScene() == gm->getCurrentScene()) {
+                    startup.mark("login");
                 }
-            }
-        });
+            });
+        }
+        // Once the title shows, what start-up let go returns to the system. Checked from the
+        // scheduler so that frames need not wait for their swap to learn it.
+        static const std::string RELEASE_HEAP = "release_freed_heap";
+        director->getScheduler()->schedule(
+            [director](float) {
+                GameManager* gm = GameManager::getInstance();
+                if (gm->getCurrentSceneType() == SCENE_LOGIN &&
+                    director->getRunningScene() == gm->getCurrentScene()) {
+                    releaseFreedHeap();
+                    director->getScheduler()->unschedule(RELEASE_HEAP, &windowHolder);
+                }
+            },
+            &windowHolder, 0.f, false, RELEASE_HEAP);
         driver = FrameDriver::forWindow(window);
     } else if (_cl.headless) {
         say("no graphics context (" + window.getError() + "); running without a renderer");

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <string>
 
@@ -15,15 +13,10 @@ TEST(GlesProfileTest, DrawingTestsPassOnGles3) {
     if (std::getenv("GG_GL_PROFILE")) {
         GTEST_SKIP() << "already the child";
     }
-    char self[4096] = {};
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    std::string command = std::string("GG_GL_PROFILE=es '") + self +
-                          "' --gtest_brief=1 --gtest_filter="
-                          "'SpriteDrawTest.*:Cases/ClippingTest.*:Devices/RenderTextureTest.*:"
-                          "BatchingTest.*:Poses/PixelProbeTest.*:GpuTest.NineSlice*'"
-                          " > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(rerunSelf("GG_GL_PROFILE=es",
+                        "SpriteDrawTest.*:Cases/ClippingTest.*:Devices/RenderTextureTest.*:"
+                        "BatchingTest.*:Poses/PixelProbeTest.*:GpuTest.NineSlice*"),
+              0);
 }
 
 TEST_F(GpuTest, ReportsWhichProfileItRuns) {

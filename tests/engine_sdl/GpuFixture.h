@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -97,6 +99,19 @@ class GpuTest : public ::testing::Test {
 
     std::filesystem::path _dir;
 };
+
+// Runs this test program again in a child process with `env` (NAME=value words) set and
+// only the tests `filter` names; its exit status.
+inline int rerunSelf(const std::string& env, const std::string& filter) {
+    char self[4096] = {};
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) {
+        return -1;
+    }
+    std::string command =
+        env + " '" + self + "' --gtest_brief=1 --gtest_filter='" + filter + "' > /dev/null 2>&1";
+    return std::system(command.c_str());
+}
 
 inline bool near(const Color4B& a, const Color4B& b, int tolerance = 2) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -77,15 +75,10 @@ TEST_F(RenderThreadTest, DrawsTheSameFramesAsTheMainThread) {
         return;
     }
     ASSERT_TRUE(window()->hasRenderThread());
-    char self[4096] = {};
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
     std::string shot = path("main-thread.png");
-    std::string command = "GG_RENDER_THREAD=0 GG_RENDER_THREAD_SHOT='" + shot + "' '" + self +
-                          "' --gtest_brief=1 "
-                          "--gtest_filter=RenderThreadTest.DrawsTheSameFramesAsTheMainThread"
-                          " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(rerunSelf("GG_RENDER_THREAD=0 GG_RENDER_THREAD_SHOT='" + shot + "'",
+                        "RenderThreadTest.DrawsTheSameFramesAsTheMainThread"),
+              0);
     RefPtr<Image> expected = Image::createFromFile(shot);
     ASSERT_NE(expected, nullptr);
     ASSERT_EQ(expected->getWidth(), frame->getWidth());
@@ -170,16 +163,11 @@ TEST(RenderThreadModes, DrawingTestsPassWithoutTheRenderThread) {
     if (std::getenv("GG_RENDER_THREAD")) {
         GTEST_SKIP() << "already the child";
     }
-    char self[4096] = {};
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(n, 0);
-    std::string command = std::string("GG_RENDER_THREAD=0 '") + self +
-                          "' --gtest_brief=1 --gtest_filter="
-                          "'SpriteDrawTest.*:Cases/ClippingTest.*:Devices/RenderTextureTest.*:"
-                          "BatchingTest.*:Poses/PixelProbeTest.*:GpuTest.NineSlice*:"
-                          "FrameBudgetTest.*:ScrollViewTest.*:WindowTest.*'"
-                          " > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(rerunSelf("GG_RENDER_THREAD=0",
+                        "SpriteDrawTest.*:Cases/ClippingTest.*:Devices/RenderTextureTest.*:"
+                        "BatchingTest.*:Poses/PixelProbeTest.*:GpuTest.NineSlice*:"
+                        "FrameBudgetTest.*:ScrollViewTest.*:WindowTest.*"),
+              0);
 }
 
 }  // namespace engine::test

@@ -105,7 +105,8 @@ TEST(CommandLineTest, ParsesTheFlags) {
                                   "--store-crash",
                                   "after-report",
                                   "--server-clock-shift",
-                                  "86400"},
+                                  "86400",
+                                  "--no-render-thread"},
                                  error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -120,6 +121,8 @@ TEST(CommandLineTest, ParsesTheFlags) {
     EXPECT_FLOAT_EQ(cl->storeDelay, 2.5f);
     EXPECT_EQ(cl->storeCrash, "after-report");
     EXPECT_EQ(cl->serverClockShift, 86400);
+    EXPECT_FALSE(cl->renderThread);
+    EXPECT_TRUE(CommandLine::parse({}, error)->renderThread);
 }
 
 TEST(CommandLineTest, RefusesMalformedValues) {

@@ -1,5 +1,6 @@
-// The map's rewards for a stage cleared, as a player meets them in script mode on the
-// built-in server: the free gift box on a first-cleared stage 4, paid for a watched video.
+// The map's rewards for a stage cleared, as a player meets them in unpaced script mode on
+// the built-in server: the free gift box on a first-cleared stage 4, paid for a watched
+// video, and the rating prompt after the city's last stage, sent on to the store.
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
@@ -12,6 +13,7 @@
 #include "MapPopups.h"
 #include "StagePlay.h"
 #include "SteeredRun.h"
+#include "account/RatePopup.h"
 #include "episode/StageBlock.h"
 #include "episode/UserPanel.h"
 #include "server/Database.h"
@@ -32,8 +34,15 @@ int intOf(const TempFolder& dir, const std::string& sql) {
     return st.step() ? st.intAt(0) : -1;
 }
 
-// A player who has cleared every stage before `stage` with three stars.
+// A new player, made by a first visit, who has cleared every stage before `stage` with three
+// stars.
 void clearedUpTo(const TempFolder& dir, int stage) {
+    {
+        SteeredRun first(dir, {"--unpaced"});
+        ASSERT_TRUE(first.started());
+        ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
+        ASSERT_EQ(first.finish(), 0) << first.errors();
+    }
     server::Database db(dir.file("data/local-server.sqlite"));
     server::Statement player(db, "SELECT id FROM players");
     ASSERT_TRUE(player.step());
@@ -178,6 +187,12 @@ rapidjson::Document playFromMarker(SteeredRun& run, int stage, const stageplay::
     EXPECT_EQ(stageplay::playAllSteps(run, play, 0.3), 25);
     run.send("wait-until text Good! 40");
     run.send("wait 2");
+    // An advertisement may follow the stage: it is watched to its end and closed.
+    if (!findClass(parse(run.dump())["scene"], "HostOverlay").empty()) {
+        run.send("wait-until text The ad has ended 30");
+        run.send("tap-text Close");
+        run.send("wait 1");
+    }
     run.send("tap-text Good!");
     run.send("wait-until scene 3 30");
     run.send("wait 3");
@@ -189,17 +204,11 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
     fs::create_directories(dir.file("data"));
     // Short videos keep the run short.
     dir.write("data/settings.json", R"({"ad_seconds": 1})");
-    {
-        SteeredRun first(dir);
-        ASSERT_TRUE(first.started());
-        ASSERT_EQ(stageplay::sceneType(stageplay::reachMap(first, 90)), 3) << first.errors();
-        ASSERT_EQ(first.finish(), 0) << first.errors();
-    }
-    clearedUpTo(dir, 4);
+    ASSERT_NO_FATAL_FAILURE(clearedUpTo(dir, 4));
     const stageplay::StagePlay play(sheetOf(dir, 4));
     ASSERT_TRUE(play.ready());
 
-    SteeredRun run(dir);
+    SteeredRun run(dir, {"--unpaced"});
     ASSERT_TRUE(run.started());
     const rapidjson::Document back = playFromMarker(run, 4, play);
     ASSERT_EQ(stageplay::sceneType(back), 3) << run.errors();
@@ -240,6 +249,41 @@ TEST(MapRewardScriptTest, AFreeGiftBoxOnStageFourPaysItsGemsForAWatchedVideo) {
                     "rewarded_at IS NOT NULL"),
               1);
     EXPECT_GT(intOf(dir, "SELECT star FROM stage_records WHERE stage = 4"), 0);
+}
+
+TEST(MapRewardScriptTest, TheCitysLastStageClearedAsksForARatingThatGoesToTheStore) {
+    TempFolder dir;
+    ASSERT_NO_FATAL_FAILURE(clearedUpTo(dir, 20));
+    const stageplay::StagePlay play(sheetOf(dir, 20));
+    ASSERT_TRUE(play.ready());
+
+    SteeredRun run(dir, {"--unpaced"});
+    ASSERT_TRUE(run.started());
+    const rapidjson::Document back = playFromMarker(run, 20, play);
+    ASSERT_EQ(stageplay::sceneType(back), 3) << run.errors();
+    const rapidjson::Document asked = stageplay::closeUntil(run, "RatePopup");
+    const rapidjson::Value* rate = popup(asked, "RatePopup");
+    ASSERT_NE(rate, nullptr) << run.errors();
+    EXPECT_TRUE(holdsText(*rate, "Rate us"));
+    const rapidjson::Value* review = tagged(*rate, "SpriteButton", RatePopup::TAG_REVIEW);
+    ASSERT_NE(review, nullptr);
+    stageplay::tapNode(run, *review);
+    run.send("wait 1");
+    const rapidjson::Document after = parse(run.dump());
+    ASSERT_TRUE(after.IsObject()) << run.errors();
+    EXPECT_EQ(popup(after, "RatePopup"), nullptr);
+    ASSERT_EQ(run.finish(), 0) << run.errors();
+
+    const std::string events = dir.read("data/host-events.jsonl");
+    EXPECT_TRUE(events.find("\"requestReview\"") != std::string::npos ||
+                events.find("\"openReviewPage\"") != std::string::npos)
+        << events;
+    rapidjson::Document store;
+    store.Parse(dir.read("data/UserDefault.json").c_str());
+    ASSERT_TRUE(store.IsObject() && store.HasMember("glimmergallery_rate_open"));
+    EXPECT_TRUE(store["glimmergallery_rate_open"].GetBool());
+    EXPECT_EQ(intOf(dir, "SELECT stage FROM players"), 20);
+    EXPECT_GT(intOf(dir, "SELECT star FROM stage_records WHERE stage = 20"), 0);
 }
 
 }  // namespace

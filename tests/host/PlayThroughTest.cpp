@@ -10,10 +10,8 @@
 #include <rapidjson/document.h>
 
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,16 +25,12 @@
 #include "episode/EpisodeMain.h"
 #include "episode/EpisodeMap.h"
 #include "episode/UserPanel.h"
-#include "popups/stage/LandMarkStage.h"
 #include "server/Database.h"
 #include "server/Statement.h"
 #include "text/LanguagePopup.h"
-#include "travel/LandMarkAchieved.h"
 
 using namespace stageplay;
 using namespace playthrough;
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -216,15 +210,18 @@ void switchToJapaneseAndBack(SteeredRun& run, rapidjson::Document& map) {
 }
 
 // The life shop from the top bar, its five films bought with gems; the shop closes on the
-// grant.
-void buyLives(SteeredRun& run, rapidjson::Document& map) {
-    ASSERT_TRUE(openFromTopBar(run, map, UserPanel::TAG_LIFE, "LifeBuyPopup")) << run.errors();
+// grant. False when the shop did not open or had no such pack.
+bool buyLives(SteeredRun& run, rapidjson::Document& map) {
+    if (!openFromTopBar(run, map, UserPanel::TAG_LIFE, "LifeBuyPopup")) {
+        return false;
+    }
     const rapidjson::Document shop = parse(run.dump());
-    const rapidjson::Value* popupNode = findClass(shop["scene"], "LifeBuyPopup").front();
+    const std::vector<const rapidjson::Value*> shown = findClass(shop["scene"], "LifeBuyPopup");
     // Its price, on the pack's button; the cards stand before the gem counter.
-    ASSERT_TRUE(tapText(run, *popupNode, "25"));
+    const bool tapped = !shown.empty() && tapText(run, *shown.front(), "25");
     run.send("wait 2");
     map = settle(run);
+    return tapped;
 }
 
 // City 1's gift: the visit's chain shows the four landmarks, goes on to the three boxes, and
@@ -361,7 +358,7 @@ TEST(PlayThroughTest, FromAFreshInstallThroughCity1ToAStageOfCity2) {
                 map = parse(run.dump());
                 EXPECT_EQ(livesShown(map), lives);
             } else {
-                buyLives(run, map);
+                ASSERT_TRUE(buyLives(run, map)) << run.errors();
                 ++purchases;
                 shops.insert("LifeBuyPopup");
                 EXPECT_EQ(livesShown(map), lives - kLivesPerMatch + kBoughtLives);

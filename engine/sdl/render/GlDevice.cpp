@@ -394,16 +394,25 @@ void GlDevice::ensureQuadIndices(std::size_t quads) {
 }
 
 void GlDevice::setGeometry(const Vertex* vertices, std::size_t vertexCount) {
+    if (!_recording) {
+        sendGeometry(vertices, vertexCount, nullptr);
+        return;
+    }
+    // Borrowed vertices are copied when they are drawn later.
     std::vector<Vertex> copy(vertices, vertices + vertexCount);
-    takeGeometry(copy);
+    sendGeometry(copy.data(), copy.size(), &copy);
 }
 
 void GlDevice::takeGeometry(std::vector<Vertex>& vertices) {
-    if (vertices.empty()) {
+    sendGeometry(vertices.data(), vertices.size(), &vertices);
+}
+
+void GlDevice::sendGeometry(const Vertex* vertices, std::size_t count, std::vector<Vertex>* owner) {
+    if (count == 0) {
         return;
     }
-    ensureQuadIndices(vertices.size() / 4);
-    std::size_t bytes = vertices.size() * sizeof(Vertex);
+    ensureQuadIndices(count / 4);
+    std::size_t bytes = count * sizeof(Vertex);
     // A fresh store each flush, so the driver never waits for last frame's draws to finish
     // with the old one.
     if (bytes > _vboBytes) {
@@ -416,11 +425,11 @@ void GlDevice::takeGeometry(std::vector<Vertex>& vertices) {
         gl::BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
     };
     if (!_recording) {
-        send(vertices.data());
+        send(vertices);
         return;
     }
     // The vertices travel with the recording instead of being copied.
-    std::size_t slot = _recording->keepVertices(vertices);
+    std::size_t slot = _recording->keepVertices(*owner);
     _recording->push([send, buffer = _recording, slot] { send(buffer->vertices(slot).data()); });
 }
 

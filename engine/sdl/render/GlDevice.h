@@ -96,6 +96,9 @@ class GlDevice : public RenderDevice {
     GlDevice(bool gles, RenderThread* thread);
     bool ensureProgram(GLProgram* program);
     void ensureQuadIndices(std::size_t quads);
+    // Sends a flush's vertices; with a render thread `owner` (holding them) gives up its
+    // storage to the recording.
+    void sendGeometry(const Vertex* vertices, std::size_t count, std::vector<Vertex>* owner);
     // False when the picture's upload waits for a later frame (nothing is bound then).
     bool bindTexture(Texture2D* texture, bool mayWait = false);
     // Sends the picture's changed part, or all of it (then true).

@@ -1,6 +1,9 @@
 #include "engine/sdl/render/RenderThread.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "engine/sdl/render/GlCommandBuffer.h"
 
@@ -14,12 +17,30 @@ std::int64_t threadCpuNs() {
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// Threads still running when the process exits (their windows are kept to the end): they
+// are stopped before the libraries they draw with destroy their globals.
+std::mutex s_liveMutex;
+std::vector<RenderThread*> s_live;
+
+void stopAtExit() {
+    std::vector<RenderThread*> live;
+    {
+        std::lock_guard lock(s_liveMutex);
+        live = s_live;
+    }
+    for (RenderThread* thread : live) {
+        thread->stop(nullptr);
+    }
+}
+
 }  // namespace
 
 RenderThread::~RenderThread() {
     if (running()) {
         stop(nullptr);
     }
+    std::lock_guard lock(s_liveMutex);
+    s_live.erase(std::remove(s_live.begin(), s_live.end(), this), s_live.end());
 }
 
 bool RenderThread::start(std::function<bool(std::string*)> setup, std::string* error) {
@@ -51,8 +72,15 @@ bool RenderThread::start(std::function<bool(std::string*)> setup, std::string* e
         if (error) {
             *error = reason;
         }
+        return false;
     }
-    return ok;
+    std::lock_guard live(s_liveMutex);
+    if (std::find(s_live.begin(), s_live.end(), this) == s_live.end()) {
+        s_live.push_back(this);
+    }
+    static const bool registered = std::atexit(&stopAtExit) == 0;
+    (void)registered;
+    return true;
 }
 
 void RenderThread::loop() {
