@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 #include <sys/socket.h>
+#include <algorithm>
 
 #include <atomic>
 #include <chrono>
@@ -24,7 +25,6 @@ namespace {
 // body itself, so the library's smaller limit for forms never applies.
 constexpr std::size_t kMaxRequestBytes = 64 * 1024;
 constexpr std::size_t kRequestsPerConnection = 1000;
-constexpr std::size_t kServingThreads = 64;
 
 std::string statusAnswer(int status) {
     return "{\"packet_status\":" + std::to_string(status) + "}";
@@ -226,7 +226,8 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
     // one every 5 requests makes a busy client connect anew all the time; enough threads for
     // every client of a busy server keep the longer connections from making others wait.
     http.set_keep_alive_max_count(kRequestsPerConnection);
-    http.new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
+    const auto threads = static_cast<std::size_t>(std::max(1, m.config.servingThreads));
+    http.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http.set_payload_max_length(kMaxRequestBytes);
     http.set_read_timeout(60, 0);
     http.set_write_timeout(60, 0);

@@ -21,6 +21,8 @@ struct ServerConfig {
     // Connections the instance keeps to the database (0: eight, and on a SQLite file its one
     // writer besides; one for ":memory:").
     int databaseConnections = 0;
+    // Threads answering requests; a kept-alive connection holds one while it lasts.
+    int servingThreads = 64;
     // The folder served to the downloader ("mobile/...", "images/posting/...", "photos/...");
     // empty serves no files.
     std::string contentDir;

@@ -10,8 +10,10 @@
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/event/Events.h"
+#include "engine/render/GLProgram.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ShaderCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/render/GlDevice.h"
@@ -151,6 +153,9 @@ bool SdlWindow::open(const std::string& title, int width, int height) {
     if (!device) {
         return false;
     }
+    // Every textured node draws with this one; its link is most of the first frame's cost.
+    device->warmUp(ShaderCache::getInstance()->getGLProgram(
+        GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP));
     _renderer = std::make_unique<Renderer>(std::move(device));
     // Typed text flows only while a text box edits.
     SDL_StopTextInput();

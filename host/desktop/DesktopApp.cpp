@@ -125,6 +125,8 @@ bool DesktopApp::startLocalServer(const std::string& dataDir, HostSettings& sett
     // One player's game: two readers beside the writer are enough, and each connection keeps
     // its own page cache and statements.
     config.databaseConnections = 3;
+    // The game and its downloads keep a few connections open at a time, never dozens.
+    config.servingThreads = 16;
     config.contentDir = GG_CONTENT_DIR;
     config.cipherKey = settings.cipherKey;
     if (auto pem = protocol::StoreKeyPair::readPemFile(settings.storeVerifyKeyFile)) {

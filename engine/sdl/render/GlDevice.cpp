@@ -221,6 +221,39 @@ void GlDevice::sync() {
     }
 }
 
+void GlDevice::prepareProgram(GLProgram* program) {
+    auto& gpu = program->gpu();
+    if ((gpu.name || gpu.failed) && gpu.generation == _generation) {
+        return;
+    }
+    for (const PendingLink& p : _pendingLinks) {
+        if (p.program == program) {
+            return;
+        }
+    }
+    PendingLink pending{program, _programHandles.take(), std::make_shared<LinkedProgram>()};
+    record([o = _objects.get(), handle = pending.handle, linked = pending.linked,
+            vertex = program->getVertexSource(), fragment = program->getFragmentSource(),
+            gles = _gles] {
+        linked->name = GlProgramLinker::link(vertex, fragment, gles);
+        Objects::at(o->programs, handle) = linked->name;
+        if (linked->name) {
+            linked->mvp = gl::GetUniformLocation(linked->name, "u_MVPMatrix");
+            linked->mv = gl::GetUniformLocation(linked->name, "u_MVMatrix");
+            linked->texture = gl::GetUniformLocation(linked->name, "u_texture");
+            linked->alphaThreshold = gl::GetUniformLocation(linked->name, "u_alphaThreshold");
+        }
+    });
+    _pendingLinks.push_back(std::move(pending));
+}
+
+void GlDevice::warmUp(GLProgram* program) {
+    prepareProgram(program);
+    record([] { GlProgramLinker::releaseCompiler(); });
+    _pendingLinks.back().compilerReleased = true;
+    submit();
+}
+
 bool GlDevice::ensureProgram(GLProgram* program) {
     auto& gpu = program->gpu();
     if (gpu.name && gpu.generation == _generation) {
@@ -229,36 +262,29 @@ bool GlDevice::ensureProgram(GLProgram* program) {
     if (gpu.failed && gpu.generation == _generation) {
         return false;
     }
+    prepareProgram(program);
+    auto it = std::find_if(_pendingLinks.begin(), _pendingLinks.end(),
+                           [program](const PendingLink& p) { return p.program == program; });
+    const PendingLink pending = *it;
+    _pendingLinks.erase(it);
+    // Rare (once per program): waited for, so a program that fails never draws.
+    sync();
+    if (!pending.compilerReleased) {
+        // Nobody need wait for this.
+        record([] { GlProgramLinker::releaseCompiler(); });
+    }
     gpu = {};
     gpu.generation = _generation;
-    // Rare (once per program): waited for, so a program that fails never draws.
-    unsigned handle = _programHandles.take();
-    struct Linked {
-        unsigned name = 0;
-        int mvp = -1, mv = -1, texture = -1, alphaThreshold = -1;
-    } linked;
-    record([o = _objects.get(), handle, &linked, vertex = program->getVertexSource(),
-            fragment = program->getFragmentSource(), gles = _gles] {
-        linked.name = GlProgramLinker::link(vertex, fragment, gles);
-        Objects::at(o->programs, handle) = linked.name;
-        if (linked.name) {
-            linked.mvp = gl::GetUniformLocation(linked.name, "u_MVPMatrix");
-            linked.mv = gl::GetUniformLocation(linked.name, "u_MVMatrix");
-            linked.texture = gl::GetUniformLocation(linked.name, "u_texture");
-            linked.alphaThreshold = gl::GetUniformLocation(linked.name, "u_alphaThreshold");
-        }
-    });
-    sync();
-    if (!linked.name) {
-        _programHandles.give(handle);
+    if (!pending.linked->name) {
+        _programHandles.give(pending.handle);
         gpu.failed = true;
         return false;
     }
-    gpu.name = handle;
-    gpu.mvp = linked.mvp;
-    gpu.mv = linked.mv;
-    gpu.texture = linked.texture;
-    gpu.alphaThreshold = linked.alphaThreshold;
+    gpu.name = pending.handle;
+    gpu.mvp = pending.linked->mvp;
+    gpu.mv = pending.linked->mv;
+    gpu.texture = pending.linked->texture;
+    gpu.alphaThreshold = pending.linked->alphaThreshold;
     return true;
 }
 

@@ -67,6 +67,9 @@ class GlDevice : public RenderDevice {
     // Returns once everything recorded so far has run.
     void sync();
     bool isThreaded() const { return _thread != nullptr; }
+    // Starts linking a program the first frames will need, without waiting for it: with a
+    // render thread the link overlaps the main thread's own start-up.
+    void warmUp(GLProgram* program);
 
     // The context the device's objects belong to; bumped for every new device.
     static std::uint64_t currentGeneration();
@@ -93,7 +96,21 @@ class GlDevice : public RenderDevice {
         void give(unsigned handle) { spare.push_back(handle); }
     };
 
+    // Filled on the render thread; read on the main thread after a sync.
+    struct LinkedProgram {
+        unsigned name = 0;
+        int mvp = -1, mv = -1, texture = -1, alphaThreshold = -1;
+    };
+    struct PendingLink {
+        GLProgram* program = nullptr;
+        unsigned handle = 0;
+        std::shared_ptr<LinkedProgram> linked;
+        bool compilerReleased = false;
+    };
+
     GlDevice(bool gles, RenderThread* thread);
+    // Records the program's link (once) for ensureProgram to wait for.
+    void prepareProgram(GLProgram* program);
     bool ensureProgram(GLProgram* program);
     void ensureQuadIndices(std::size_t quads);
     // Sends a flush's vertices; with a render thread `owner` (holding them) gives up its
@@ -123,6 +140,7 @@ class GlDevice : public RenderDevice {
     std::unique_ptr<Objects> _objects;
     Handles _textureHandles;
     Handles _programHandles;
+    std::vector<PendingLink> _pendingLinks;
     Handles _targetHandles;
     unsigned _boundTexture = 0;
     unsigned _boundProgram = 0;

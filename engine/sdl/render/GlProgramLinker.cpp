@@ -43,8 +43,16 @@ unsigned GlProgramLinker::link(const std::string& vertex, const std::string& fra
     gl::LinkProgram(name);
     gl::DeleteShader(vs);
     gl::DeleteShader(fs);
-    // Programs compile once, a few in a run: the compiler's tables (megabytes in a software
-    // driver) go before the first draw with this program allocates more.
+    GLint ok = 0;
+    gl::GetProgramiv(name, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        gl::DeleteProgram(name);
+        return 0;
+    }
+    return name;
+}
+
+void GlProgramLinker::releaseCompiler() {
     if (gl::ReleaseShaderCompiler) {
         gl::ReleaseShaderCompiler();
 #ifdef __GLIBC__
@@ -53,13 +61,6 @@ unsigned GlProgramLinker::link(const std::string& vertex, const std::string& fra
         malloc_trim(0);
 #endif
     }
-    GLint ok = 0;
-    gl::GetProgramiv(name, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        gl::DeleteProgram(name);
-        return 0;
-    }
-    return name;
 }
 
 }  // namespace engine
