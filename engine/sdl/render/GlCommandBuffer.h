@@ -13,7 +13,8 @@ namespace engine {
 
 // A recorded run of GL work: callables kept in order in reused memory (no allocation per
 // call once a frame's worth has been seen), run later, on whichever thread owns the context,
-// then dropped. Vertex arrays handed in ride along without a copy.
+// then dropped by the thread that recorded them (so what they hold may be released only
+// there). Vertex arrays handed in ride along without a copy.
 class GlCommandBuffer {
   public:
     GlCommandBuffer() = default;

@@ -3,6 +3,10 @@
 #include "engine/render/GLProgram.h"
 #include "engine/sdl/render/GlFunctions.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 unsigned GlProgramLinker::compile(unsigned type, const std::string& source, bool gles) {
@@ -43,6 +47,11 @@ unsigned GlProgramLinker::link(const std::string& vertex, const std::string& fra
     // driver) go before the first draw with this program allocates more.
     if (gl::ReleaseShaderCompiler) {
         gl::ReleaseShaderCompiler();
+#ifdef __GLIBC__
+        // Freed on the render thread's own heap, which the main thread's pictures cannot
+        // reuse: back to the system at once.
+        malloc_trim(0);
+#endif
     }
     GLint ok = 0;
     gl::GetProgramiv(name, GL_LINK_STATUS, &ok);
