@@ -255,6 +255,11 @@ std::string CommandDispatcher::apply(ServerServices& services, const CommandTabl
         }
         if (!requestId.empty()) {
             RequestRecords::keep(db, ctx.player->id, requestId, json, now);
+            std::int64_t due = _forgetAt.load();
+            if (now >= due &&
+                _forgetAt.compare_exchange_strong(due, now + RequestRecords::kForgetEverySeconds)) {
+                RequestRecords::forgetOld(db, now);
+            }
         }
     }
     return json;

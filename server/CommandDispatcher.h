@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,9 @@ class CommandDispatcher {
     Worker* _writer = nullptr;
     std::unique_ptr<GroupCommit> _writes;
     CommandTable _table;
+    // When a command next forgets the old resend records, on the server's clock; only a hint,
+    // since every instance forgets them on its own.
+    std::atomic<std::int64_t> _forgetAt{0};
 };
 
 }  // namespace server

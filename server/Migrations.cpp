@@ -197,7 +197,14 @@ CREATE TABLE new_accounts (
 CREATE INDEX new_accounts_by_device ON new_accounts(device_id, created_at);
 )sql";
 
-constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4, kVersion5, kVersion6};
+// Version 7: old answers are forgotten for all players at once, by their age alone.
+constexpr const char* kVersion7 = R"sql(
+DROP INDEX request_answers_by_age;
+CREATE INDEX request_answers_by_time ON request_answers(at);
+)sql";
+
+constexpr const char* kSteps[] = {kVersion1, kVersion2, kVersion3, kVersion4,
+                                  kVersion5, kVersion6, kVersion7};
 constexpr int kLatest = static_cast<int>(sizeof(kSteps) / sizeof(kSteps[0]));
 // The advisory lock key of schema changes.
 constexpr std::int64_t kMigrationLock = 0x6767'0001;

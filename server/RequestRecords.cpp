@@ -30,14 +30,17 @@ std::optional<std::string> RequestRecords::answerFor(Database& db, std::int64_t 
 
 void RequestRecords::keep(Database& db, std::int64_t playerId, std::string_view requestId,
                           const std::string& answer, std::int64_t now) {
-    Statement forget(db, "DELETE FROM request_answers WHERE player_id = ? AND at < ?");
-    forget.bind(1, playerId).bind(2, now - kKeepSeconds);
-    forget.run();
     Statement st(db,
                  "INSERT INTO request_answers (player_id, request_id, answer, at) VALUES "
                  "(?, ?, ?, ?)");
     st.bind(1, playerId).bind(2, requestId).bind(3, answer).bind(4, now);
     st.run();
+}
+
+void RequestRecords::forgetOld(Database& db, std::int64_t now) {
+    Statement forget(db, "DELETE FROM request_answers WHERE at < ?");
+    forget.bind(1, now - kKeepSeconds);
+    forget.run();
 }
 
 }  // namespace server

@@ -21,9 +21,15 @@ class RequestRecords {
     static bool usableId(std::string_view id);
     static std::optional<std::string> answerFor(Database& db, std::int64_t playerId,
                                                 std::string_view requestId);
-    // Records the answer in the command's own transaction, and forgets the player's old ones.
+    // How often the old answers are forgotten: they are kept days, so an hour late is nothing.
+    static constexpr std::int64_t kForgetEverySeconds = 3600;
+
+    // Records the answer in the command's own transaction.
     static void keep(Database& db, std::int64_t playerId, std::string_view requestId,
                      const std::string& answer, std::int64_t now);
+    // Forgets every player's answers older than they are kept, in one statement rather than
+    // one per command.
+    static void forgetOld(Database& db, std::int64_t now);
 };
 
 }  // namespace server

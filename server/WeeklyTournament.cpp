@@ -15,10 +15,10 @@ int WeeklyTournament::addPoints(Database& db, std::int64_t playerId, std::int64_
     Statement st(
         db,
         "INSERT INTO weekly_scores (player_id, week, score) VALUES (?, ?, ?) "
-        "ON CONFLICT (player_id, week) DO UPDATE SET score = weekly_scores.score + excluded.score");
+        "ON CONFLICT (player_id, week) DO UPDATE SET score = weekly_scores.score + excluded.score "
+        "RETURNING score");
     st.bind(1, playerId).bind(2, week).bind(3, points);
-    st.run();
-    return score(db, playerId, week);
+    return st.step() ? st.intAt(0) : 0;
 }
 
 std::vector<WeeklyTournament::Row> WeeklyTournament::ranking(Database& db, std::int64_t week,

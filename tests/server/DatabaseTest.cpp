@@ -2,6 +2,7 @@
 
 #include "server/Database.h"
 #include "server/Migrations.h"
+#include "server/RequestRecords.h"
 #include "server/ServerHarness.h"
 #include "server/Statement.h"
 #include "server/TestDatabase.h"
@@ -125,6 +126,35 @@ TEST(DatabaseAddressTest, AnUnreachablePostgresServerStopsTheStartWithoutShowing
     EXPECT_FALSE(gameServer.start(&error));
     EXPECT_NE(error.find("cannot connect to the database"), std::string::npos) << error;
     EXPECT_EQ(error.find("hunter2-secret"), std::string::npos) << error;
+}
+
+TEST_F(DatabaseTest, OldAnswersAreForgottenForEveryPlayerAndNewOnesKept) {
+    using server::RequestRecords;
+    const std::int64_t ann = addPlayer("Ann");
+    const std::int64_t ben = addPlayer("Ben");
+    const std::int64_t now = ServerHarness::kStart;
+    const std::int64_t edge = now - RequestRecords::kKeepSeconds;
+    struct Case {
+        std::int64_t player;
+        const char* id;
+        std::int64_t at;
+        bool kept;
+    };
+    const Case cases[] = {{ann, "ann-old-00", edge - 1, false},
+                          {ann, "ann-edge-0", edge, true},
+                          {ann, "ann-new-00", now, true},
+                          {ben, "ben-old-00", edge - 3600, false},
+                          {ben, "ben-new-00", now - 60, true}};
+    for (const Case& c : cases) {
+        RequestRecords::keep(*_db, c.player, c.id, std::string("{\"id\":\"") + c.id + "\"}", c.at);
+    }
+    RequestRecords::forgetOld(*_db, now);
+    for (const Case& c : cases) {
+        const auto answer = RequestRecords::answerFor(*_db, c.player, c.id);
+        EXPECT_EQ(answer.has_value(), c.kept) << c.id;
+    }
+    // A record with the same id belongs to its own player only.
+    EXPECT_FALSE(RequestRecords::answerFor(*_db, ben, "ann-new-00").has_value());
 }
 
 }  // namespace

@@ -237,6 +237,7 @@ TEST(GroupedWritesTest, StoppingWithWritesInFlightAnswersOrFailsEachCommandClean
     };
     std::vector<Player> players(kClients);
     std::atomic<int> answered{0};
+    std::atomic<int> connected{0};
     std::atomic<bool> stopped{false};
     std::vector<std::thread> threads;
     for (int c = 0; c < kClients; ++c) {
@@ -244,6 +245,7 @@ TEST(GroupedWritesTest, StoppingWithWritesInFlightAnswersOrFailsEachCommandClean
             Player& me = players[static_cast<std::size_t>(c)];
             TestClient client = harness.player("device-stopping-" + std::to_string(c));
             me.sessionKey = client.sessionKey;
+            ++connected;
             // One stage again and again; each answer is whole and right, or none comes. Answers
             // the play's number.
             const auto send = [&](protocol::WireParams request, bool completes) {
@@ -282,7 +284,9 @@ TEST(GroupedWritesTest, StoppingWithWritesInFlightAnswersOrFailsEachCommandClean
             }
         });
     }
-    while (answered < 10 * kClients) {
+    // Under load a client may still be connecting when the others have had many answers;
+    // the stop is for commands in flight, not for a player who never had a session.
+    while (connected < kClients || answered < 10 * kClients) {
         std::this_thread::yield();
     }
     harness.gameServer().stop();
