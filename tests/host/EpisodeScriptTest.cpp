@@ -19,6 +19,8 @@
 
 namespace {
 
+using stageplay::holdsText;
+
 const rapidjson::Value* find(const rapidjson::Value& node, const std::string& cls, int tag) {
     if (node["class"].GetString() == cls && (tag < 0 || node["tag"].GetInt() == tag)) {
         return &node;
@@ -29,18 +31,6 @@ const rapidjson::Value* find(const rapidjson::Value& node, const std::string& cl
         }
     }
     return nullptr;
-}
-
-bool holdsText(const rapidjson::Value& node, const std::string& text) {
-    if (node.HasMember("text") && node["text"].GetString() == text) {
-        return true;
-    }
-    for (const auto& child : node["children"].GetArray()) {
-        if (holdsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The stars shown on a stage marker of a dump.

@@ -17,6 +17,8 @@
 
 namespace {
 
+using stageplay::holdsText;
+
 constexpr std::int64_t kDay = 86400;
 
 using stageplay::closeUntil;
@@ -41,18 +43,6 @@ Counters counters(const TempFolder& dir) {
         c.stamps = stamps.intAt(0);
     }
     return c;
-}
-
-bool holdsText(const rapidjson::Value& node, const std::string& text) {
-    if (node.HasMember("text") && node["text"].GetString() == text) {
-        return true;
-    }
-    for (const auto& child : node["children"].GetArray()) {
-        if (holdsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // One visit: from the title to the map, with the popups the map opened by itself still up.

@@ -101,6 +101,18 @@ int sceneType(const rapidjson::Document& doc) {
     return doc.IsObject() && doc.HasMember("sceneType") ? doc["sceneType"].GetInt() : -1;
 }
 
+bool holdsText(const rapidjson::Value& node, const std::string& text) {
+    if (node.HasMember("text") && node["text"].GetString() == text) {
+        return true;
+    }
+    for (const auto& child : node["children"].GetArray()) {
+        if (holdsText(child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<const rapidjson::Value*> findClass(const rapidjson::Value& node,
                                                const std::string& cls) {
     std::vector<const rapidjson::Value*> out;

@@ -27,6 +27,8 @@ const rapidjson::Value* findNamed(const rapidjson::Value& node, const std::strin
 // Every node of the class under `node`, depth first.
 std::vector<const rapidjson::Value*> findClass(const rapidjson::Value& node,
                                                const std::string& cls);
+// Whether `node` or a node under it shows exactly `text`.
+bool holdsText(const rapidjson::Value& node, const std::string& text);
 
 struct Spot {
     std::string id;
