@@ -95,6 +95,9 @@ SqliteConnection::SqliteConnection(const std::string& path) : _path(path) {
     // syncs the log after it (makeDurable), together with the others that wait.
     exec("PRAGMA synchronous=NORMAL");
     exec("PRAGMA foreign_keys=ON");
+    // Each command of a group runs under its own savepoint, whose undo copies outgrow the
+    // in-memory spill limit within a group; on a file they cost a write per page changed.
+    exec("PRAGMA temp_store=MEMORY");
     // Another connection's commit empties this one's page cache; mapped pages are read
     // without copying them in again.
     exec("PRAGMA mmap_size=268435456");
