@@ -25,9 +25,27 @@ struct CtxFree {
 };
 using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
+// Looked up once: each implicit lookup by the one-shot calls costs more than a short message's
+// whole encryption.
+const EVP_MD* sha256() {
+    static const EVP_MD* const md = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        return fetched != nullptr ? fetched : EVP_sha256();
+    }();
+    return md;
+}
+
+const EVP_CIPHER* aes256Gcm() {
+    static const EVP_CIPHER* const cipher = [] {
+        const EVP_CIPHER* fetched = EVP_CIPHER_fetch(nullptr, "AES-256-GCM", nullptr);
+        return fetched != nullptr ? fetched : EVP_aes_256_gcm();
+    }();
+    return cipher;
+}
+
 Key deriveKey(std::string_view keyText) {
     Key key{};
-    SHA256(reinterpret_cast<const unsigned char*>(keyText.data()), keyText.size(), key.data());
+    EVP_Digest(keyText.data(), keyText.size(), key.data(), nullptr, sha256(), nullptr);
     return key;
 }
 
@@ -49,7 +67,7 @@ std::string Cipher::encode(std::string_view keyText, std::string_view plainText)
     int len = 0;
     int finalLen = 0;
     ok = ok && ctx != nullptr &&
-         EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+         EVP_EncryptInit_ex(ctx.get(), aes256Gcm(), nullptr, nullptr, nullptr) == 1 &&
          EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize),
                              nullptr) == 1 &&
          EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), out) == 1 &&
@@ -81,17 +99,16 @@ std::string Cipher::decode(std::string_view keyText, std::string_view cipherText
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     int len = 0;
     int finalLen = 0;
-    const bool ok =
-        ctx != nullptr &&
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kNonceSize),
-                            nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), in) == 1 &&
-        EVP_DecryptUpdate(ctx.get(), out, &len, in + kNonceSize, static_cast<int>(cipherSize)) ==
-            1 &&
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
-                            in + kNonceSize + cipherSize) == 1 &&
-        EVP_DecryptFinal_ex(ctx.get(), out + len, &finalLen) == 1;
+    const bool ok = ctx != nullptr &&
+                    EVP_DecryptInit_ex(ctx.get(), aes256Gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN,
+                                        static_cast<int>(kNonceSize), nullptr) == 1 &&
+                    EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), in) == 1 &&
+                    EVP_DecryptUpdate(ctx.get(), out, &len, in + kNonceSize,
+                                      static_cast<int>(cipherSize)) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize),
+                                        in + kNonceSize + cipherSize) == 1 &&
+                    EVP_DecryptFinal_ex(ctx.get(), out + len, &finalLen) == 1;
     OPENSSL_cleanse(key.data(), key.size());
     if (!ok) {
         OPENSSL_cleanse(plain.data(), plain.size());
