@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -215,9 +216,14 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
     httplib::Server& http = *m.http;
     // The library's default shares the port with any other socket of this user
     // (SO_REUSEPORT); a second server on the same port must fail instead of splitting traffic.
-    http.set_socket_options([](socket_t sock) {
+    // The library listens with a backlog of 5, which a burst of players connecting at once
+    // overflows: the connections dropped then fail their first request. The socket it ends up
+    // listening on is the last one this hook is given, and listening again raises the backlog.
+    auto listener = std::make_shared<socket_t>(INVALID_SOCKET);
+    http.set_socket_options([listener](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listener = sock;
     });
     // Answers go out as header and body writes; without this, Nagle's algorithm holds the
     // body back for the client's delayed ACK (about 40 ms per command).
@@ -245,6 +251,7 @@ bool GameServer::startInBackground(std::string* error, Opened opened) {
         return fail("cannot listen on " + m.config.bindAddress + ":" +
                     std::to_string(m.config.port));
     }
+    ::listen(*listener, SOMAXCONN);
     m.port = port;
     const std::string contentBase =
         m.config.publicBaseUrl.empty() ? m.baseUrl() : m.config.publicBaseUrl;

@@ -20,87 +20,112 @@ std::uint64_t GroupCommit::groupsCommitted() const {
 }
 
 std::string GroupCommit::run(const Work& work, bool mustLast) {
-    Job job(work, mustLast);
-    std::unique_lock<std::mutex> lock(_mutex);
-    _queue.push_back(&job);
-    while (!job.done) {
-        // A job taken into a group has left the queue, which may then be empty.
-        if (_leading || _queue.empty() || _queue.front() != &job) {
-            // Woken alone: when done, or when first in line once the connection is free.
-            job.wake.wait(lock);
-            continue;
+    const JobPtr job = std::make_shared<Job>(work, mustLast);
+    bool leads = false;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back(job);
+        if (!_leading) {
+            // Nobody runs a group: this thread runs the one its job is first in.
+            _leading = true;
+            leads = true;
         }
-        // This thread runs the next group for everyone in it.
-        _leading = true;
-        std::deque<Job*> group;
+    }
+    if (!leads) {
+        std::unique_lock<std::mutex> lock(job->mutex);
+        job->wake.wait(lock, [&] { return job->done || job->lead; });
+        leads = !job->done;
+    }
+    if (leads) {
+        lead(*job);
+    }
+    if (job->failure) {
+        std::rethrow_exception(job->failure);
+    }
+    return std::move(job->result);
+}
+
+void GroupCommit::lead(Job& own) {
+    std::deque<JobPtr> group;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
         while (!_queue.empty() && group.size() < _maxGroup) {
             group.push_back(_queue.front());
             _queue.pop_front();
         }
-        lock.unlock();
-        std::exception_ptr groupFailure;
-        try {
-            commitGroup(group);
-        } catch (...) {
-            groupFailure = std::current_exception();
-        }
-        lock.lock();
-        // The next group may start while this one's sync runs: they then share it.
-        _leading = false;
-        if (!_queue.empty()) {
-            _queue.front()->wake.notify_one();
-        }
+    }
+    std::exception_ptr groupFailure;
+    try {
+        commitGroup(group);
+    } catch (...) {
+        groupFailure = std::current_exception();
+    }
+    // The next group may start while this one's sync runs: they then share it.
+    JobPtr next;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
         if (!groupFailure) {
             ++_groups;
         }
-        // A job marked done may return once the lock is free: only the ones still waiting are
-        // touched after.
-        std::deque<Job*> syncing;
-        for (Job* one : group) {
-            if (groupFailure) {
-                if (!one->failure) {
-                    one->failure = groupFailure;
-                }
-                one->sync = false;
-            }
-            if (one->sync) {
-                syncing.push_back(one);
-            } else {
-                finish(*one);
-            }
+        if (_queue.empty()) {
+            _leading = false;
+        } else {
+            next = _queue.front();
         }
-        if (syncing.empty()) {
-            continue;
+    }
+    if (next) {
+        handLead(*next);
+    }
+    std::deque<JobPtr> syncing;
+    for (const JobPtr& one : group) {
+        if (groupFailure) {
+            if (!one->failure) {
+                one->failure = groupFailure;
+            }
+            one->sync = false;
         }
-        lock.unlock();
+        if (one->sync) {
+            syncing.push_back(one);
+        } else if (one.get() != &own) {
+            finish(*one);
+        }
+    }
+    if (!syncing.empty()) {
         std::exception_ptr syncFailure;
         try {
             _db.makeDurable();
         } catch (...) {
             syncFailure = std::current_exception();
         }
-        lock.lock();
-        for (Job* one : syncing) {
+        for (const JobPtr& one : syncing) {
             if (syncFailure) {
                 one->failure = syncFailure;
             }
-            finish(*one);
+            if (one.get() != &own) {
+                finish(*one);
+            }
         }
     }
-    if (job.failure) {
-        std::rethrow_exception(job.failure);
-    }
-    return std::move(job.result);
 }
 
 void GroupCommit::finish(Job& job) {
-    job.done = true;
-    // Under the lock: the job's thread cannot return and take its job with it before.
+    {
+        std::lock_guard<std::mutex> lock(job.mutex);
+        job.done = true;
+    }
     job.wake.notify_one();
 }
 
-void GroupCommit::commitGroup(std::deque<Job*>& group) {
-    std::deque<Job*> todo = group;
+void GroupCommit::handLead(Job& job) {
+    {
+        std::lock_guard<std::mutex> lock(job.mutex);
+        job.lead = true;
+    }
+    job.wake.notify_one();
+}
+
+void GroupCommit::commitGroup(std::deque<JobPtr>& group) {
+    std::deque<JobPtr> todo = group;
     while (!todo.empty()) {
         _db.begin(Connection::Begin::Write);
         bool lost = false;
@@ -125,7 +150,7 @@ void GroupCommit::commitGroup(std::deque<Job*>& group) {
         }
         if (lost) {
             _db.rollback();
-            for (Job* one : todo) {
+            for (const JobPtr& one : todo) {
                 one->result.clear();
                 one->failure = nullptr;
                 one->sync = false;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -44,6 +45,8 @@ class GroupCommit {
     static bool mustSync(Database& db, bool asked, std::int64_t changesBefore);
 
   private:
+    // One piece of work on its way. Shared by its own thread and the one running its group,
+    // so that telling it it is done never touches a job its thread has already let go of.
     struct Job {
         Job(const Work& w, bool last) : work(&w), mustLast(last) {}
         const Work* work;
@@ -51,23 +54,31 @@ class GroupCommit {
         std::string result;
         std::exception_ptr failure;
         bool sync = false;
-        bool done = false;
+        // Under `mutex`: each thread waits on its own job, so waking the threads of a group
+        // one after another never has them queue for one lock.
+        std::mutex mutex;
         std::condition_variable wake;
+        bool done = false;
+        bool lead = false;  // its thread is to run the next group
     };
+    using JobPtr = std::shared_ptr<Job>;
 
-    // Marks a job done and wakes its thread; the lock is held.
     static void finish(Job& job);
+    static void handLead(Job& job);
 
+    // Runs groups on this thread until its own job is done: the first from the queue, and
+    // each next one while the queue still holds work when none else leads.
+    void lead(Job& own);
     // Runs and commits one group; throws when the commit fails.
-    void commitGroup(std::deque<Job*>& group);
+    void commitGroup(std::deque<JobPtr>& group);
     // One job under its savepoint; false when its failure ended the whole transaction.
     bool runOne(Job& job);
 
     Database& _db;
     const std::size_t _maxGroup;
     mutable std::mutex _mutex;
-    std::deque<Job*> _queue;
-    bool _leading = false;  // a thread is running a group on the connection
+    std::deque<JobPtr> _queue;
+    bool _leading = false;  // a thread is running a group, or has been told to
     std::uint64_t _groups = 0;
 };
 
