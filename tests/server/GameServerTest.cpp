@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <future>
 #include <thread>
 #include <vector>
@@ -47,6 +52,41 @@ TEST(GameServerTest, StartsOnAChosenPortStopsAndKeepsItsDataAcrossRestarts) {
     EXPECT_NE(error.find("listen"), std::string::npos);
     second.stop();
     std::filesystem::remove_all(dir);
+}
+
+// The accept queue's length of the socket this process listens on at `port`, or -1.
+int listenBacklog(int port) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        int listening = 0;
+        socklen_t flagSize = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port ||
+            getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &flagSize) != 0 || !listening) {
+            continue;
+        }
+        // For a listening socket the kernel reports its backlog in this field.
+        tcp_info info{};
+        socklen_t infoSize = sizeof info;
+        if (getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &infoSize) == 0) {
+            return static_cast<int>(info.tcpi_sacked);
+        }
+    }
+    return -1;
+}
+
+TEST(GameServerTest, ListensWithRoomForABurstOfPlayersConnectingAtOnce) {
+    // The library's own backlog of 5 dropped connections when 32 clients connected at once.
+    server::ServerConfig config;
+    config.databasePath = ":memory:";
+    config.cipherKey = ServerHarness::kCipherKey;
+    config.port = 0;
+    server::GameServer server(config);
+    ASSERT_TRUE(server.start());
+    EXPECT_GE(listenBacklog(server.port()), 128);
+    server.stop();
 }
 
 TEST(GameServerTest, CommandsSentWhileTheDatabaseOpensWaitForIt) {
