@@ -66,8 +66,8 @@ class GroupCommit {
     static void finish(Job& job);
     static void handLead(Job& job);
 
-    // Runs groups on this thread until its own job is done: the first from the queue, and
-    // each next one while the queue still holds work when none else leads.
+    // Runs the group that `own`, first in the queue, heads; then hands the lead to the next
+    // job waiting, if any, before telling the group's other threads they are done.
     void lead(Job& own);
     // Runs and commits one group; throws when the commit fails.
     void commitGroup(std::deque<JobPtr>& group);
