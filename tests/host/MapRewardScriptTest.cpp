@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using stageplay::findClass;
+using stageplay::holdsText;
 using stageplay::parse;
 using stageplay::popup;
 
@@ -79,15 +80,6 @@ const rapidjson::Value* tagged(const rapidjson::Value& node, const std::string& 
         }
     }
     return nullptr;
-}
-
-bool holdsText(const rapidjson::Value& node, const std::string& text) {
-    for (const rapidjson::Value* label : findClass(node, "Label")) {
-        if ((*label)["text"].GetString() == text) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // The gem count the map's top panel shows, -1 when none is shown.

@@ -29,7 +29,7 @@ void backOnMap(SteeredRun& run, rapidjson::Document& map, PopupTally* tally,
     rapidjson::Document d = parse(run.dump());
     for (int waited = 0; waited < 30 && sceneType(d) != 3; ++waited) {
         // A stage may be followed by an advertisement, closed once it has run.
-        if (holds(d, "HostOverlay") && showsText(d["scene"], "Close")) {
+        if (holds(d, "HostOverlay") && holdsText(d["scene"], "Close")) {
             run.send("tap-text Close");
         }
         run.send("wait 1");
@@ -97,18 +97,6 @@ bool tapMarker(SteeredRun& run, const rapidjson::Document& map, int stage) {
 
 bool holds(const rapidjson::Document& dump, const std::string& cls) {
     return dump.IsObject() && !findClass(dump["scene"], cls).empty();
-}
-
-bool showsText(const rapidjson::Value& node, const std::string& text) {
-    if (node.HasMember("text") && node["text"].GetString() == text) {
-        return true;
-    }
-    for (const auto& child : node["children"].GetArray()) {
-        if (showsText(child, text)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 int livesShown(const rapidjson::Document& dump) {
@@ -198,8 +186,8 @@ int winStage(SteeredRun& run, rapidjson::Document& map, const StagePlay& play, i
     for (int wait = 0; wait < 20 && !good && !next; ++wait) {
         run.send("wait 0.5");
         const rapidjson::Document shown = parse(run.dump());
-        good = shown.IsObject() && showsText(shown["scene"], "Good!");
-        next = shown.IsObject() && showsText(shown["scene"], "Next");
+        good = shown.IsObject() && holdsText(shown["scene"], "Good!");
+        next = shown.IsObject() && holdsText(shown["scene"], "Next");
     }
     run.send("wait 1.5");
     run.send(good ? "tap-text Good!" : "key back");

@@ -20,7 +20,6 @@ const rapidjson::Value* tagged(const rapidjson::Value& node, const std::string& 
 bool tapPicture(SteeredRun& run, const rapidjson::Value* node);
 bool tapMarker(SteeredRun& run, const rapidjson::Document& map, int stage);
 bool holds(const rapidjson::Document& dump, const std::string& cls);
-bool showsText(const rapidjson::Value& node, const std::string& text);
 // The lives the map's top bar shows, or -1.
 int livesShown(const rapidjson::Document& dump);
 

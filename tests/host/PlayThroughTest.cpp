@@ -201,12 +201,12 @@ void switchToJapaneseAndBack(SteeredRun& run, rapidjson::Document& map) {
     chooseLanguage(run, 7);
     const rapidjson::Document japanese = parse(run.dump());
     ASSERT_EQ(sceneType(japanese), 3) << run.errors();
-    EXPECT_TRUE(showsText(japanese["scene"], cityJa));
-    EXPECT_FALSE(showsText(japanese["scene"], cityEn));
+    EXPECT_TRUE(holdsText(japanese["scene"], cityJa));
+    EXPECT_FALSE(holdsText(japanese["scene"], cityEn));
     chooseLanguage(run, 1);
     map = parse(run.dump());
     ASSERT_EQ(sceneType(map), 3) << run.errors();
-    EXPECT_TRUE(showsText(map["scene"], cityEn));
+    EXPECT_TRUE(holdsText(map["scene"], cityEn));
 }
 
 // The life shop from the top bar, its five films bought with gems; the shop closes on the
@@ -242,7 +242,7 @@ int takeLandmarkGift(SteeredRun& run, rapidjson::Document& map, PopupTally& tall
     const std::vector<const rapidjson::Value*> shown = findClass(opened["scene"], "LandMarkGift");
     int hints = -1;
     for (int n : {2, 3}) {
-        if (!shown.empty() && showsText(*shown.front(), "x " + std::to_string(n))) {
+        if (!shown.empty() && holdsText(*shown.front(), "x " + std::to_string(n))) {
             hints = n;
         }
     }
@@ -283,7 +283,7 @@ rapidjson::Document travelToCity2(SteeredRun& run, const rapidjson::Document& ma
     run.send("tap-text " + shippedText("en.json", "common_button_ohyeah"));
     const std::string city2 = shippedText("en.json", "episode_title_002");
     rapidjson::Document landed = parse(run.dump());
-    for (int waited = 0; waited < 60 && !showsText(landed["scene"], city2); ++waited) {
+    for (int waited = 0; waited < 60 && !holdsText(landed["scene"], city2); ++waited) {
         run.send("wait 1");
         landed = parse(run.dump());
     }
@@ -399,7 +399,7 @@ TEST(PlayThroughTest, FromAFreshInstallThroughCity1ToAStageOfCity2) {
     EXPECT_FALSE(download.overflowed);
     map = settle(run, &tally);
     ASSERT_EQ(sceneType(map), 3) << run.errors();
-    EXPECT_TRUE(showsText(map["scene"], shippedText("en.json", "episode_title_002")));
+    EXPECT_TRUE(holdsText(map["scene"], shippedText("en.json", "episode_title_002")));
 
     // Stage 21, the first marker of city 2, from the downloaded pictures.
     {
