@@ -1,9 +1,18 @@
 #include "server/Database.h"
 
-#include "server/PostgresConnection.h"
+#include <atomic>
+
 #include "server/SqliteConnection.h"
 
 namespace server {
+
+namespace {
+std::atomic<Database::Opener> s_postgresOpener{nullptr};
+}  // namespace
+
+void Database::setPostgresOpener(Opener opener) {
+    s_postgresOpener.store(opener);
+}
 
 bool Database::isPostgresAddress(std::string_view address) {
     return address.rfind("postgresql://", 0) == 0 || address.rfind("postgres://", 0) == 0;
@@ -12,7 +21,11 @@ bool Database::isPostgresAddress(std::string_view address) {
 Database::Database(const std::string& address, bool fullSync)
     : _engine(isPostgresAddress(address) ? Engine::Postgres : Engine::Sqlite) {
     if (_engine == Engine::Postgres) {
-        _connection = std::make_unique<PostgresConnection>(address);
+        Opener open = s_postgresOpener.load();
+        if (!open) {
+            throw DatabaseError("this program is built without PostgreSQL support");
+        }
+        _connection = open(address);
     } else {
         _connection = std::make_unique<SqliteConnection>(address);
     }

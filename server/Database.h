@@ -20,6 +20,10 @@ class Database {
     enum class Engine { Sqlite, Postgres };
 
     static bool isPostgresAddress(std::string_view address);
+    // Opens "postgresql://" addresses: installed by the PostgreSQL support library in the
+    // programs that link it. Without one such an address throws DatabaseError.
+    using Opener = std::unique_ptr<Connection> (*)(const std::string& address);
+    static void setPostgresOpener(Opener opener);
 
     // Opens or creates the file (":memory:" for a private in-memory database), or connects.
     // Throws DatabaseError when that fails. A commit survives a crash of the process;

@@ -3,23 +3,35 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
-#include <mutex>
-
 namespace engine {
 
-void CurlHandle::globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-CurlHandle::CurlHandle() {
-    globalInit();
-    _easy = curl_easy_init();
+CurlHandle::CurlHandle() : _curl(CurlLibrary::get(&_setUpError)) {
+    _easy = _curl ? _curl->easyInit() : nullptr;
+    if (_curl && !_easy) {
+        _setUpError = "libcurl could not make a transfer";
+    }
 }
 
 CurlHandle::~CurlHandle() {
     if (_easy) {
-        curl_easy_cleanup(_easy);
+        _curl->easyCleanup(_easy);
+    }
+    if (_headers) {
+        _curl->slistFreeAll(_headers);
+    }
+}
+
+void CurlHandle::setHeaders(const std::vector<std::string>& lines) {
+    if (!_easy) {
+        return;
+    }
+    for (const std::string& line : lines) {
+        if (curl_slist* next = _curl->slistAppend(_headers, line.c_str())) {
+            _headers = next;
+        }
+    }
+    if (_headers) {
+        set(CURLOPT_HTTPHEADER, _headers);
     }
 }
 
@@ -39,42 +51,41 @@ bool CurlHandle::setUp(const std::string& url, const TransferOptions& options) {
     _error[0] = '\0';
     _extraCaFile = options.extraCaFile;
     bool ok = true;
-    auto set = [&](CURLoption opt, auto value) {
-        ok = ok && curl_easy_setopt(_easy, opt, value) == CURLE_OK;
-    };
-    set(CURLOPT_URL, url.c_str());
-    set(CURLOPT_ERRORBUFFER, _error);
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    auto require = [&](CURLoption opt, auto value) { ok = ok && set(opt, value) == CURLE_OK; };
+    require(CURLOPT_URL, url.c_str());
+    require(CURLOPT_ERRORBUFFER, _error);
+    require(CURLOPT_NOSIGNAL, 1L);
+    require(CURLOPT_PROTOCOLS_STR, "http,https");
     // A secure address never hands the transfer on to a plain one.
     bool secure = url.compare(0, 8, "https://") == 0 || url.compare(0, 8, "HTTPS://") == 0;
-    set(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, 5L);
-    set(CURLOPT_SSL_VERIFYPEER, 1L);
-    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    require(CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    require(CURLOPT_FOLLOWLOCATION, 1L);
+    require(CURLOPT_MAXREDIRS, 5L);
+    require(CURLOPT_SSL_VERIFYPEER, 1L);
+    require(CURLOPT_SSL_VERIFYHOST, 2L);
     if (options.connectTimeoutSeconds > 0) {
-        set(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
+        require(CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
     }
     if (options.readTimeoutSeconds > 0) {
         // Fewer than one byte a second for that long counts as a stalled read.
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.readTimeoutSeconds));
+        require(CURLOPT_LOW_SPEED_LIMIT, 1L);
+        require(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.readTimeoutSeconds));
     }
     if (options.totalTimeoutSeconds > 0) {
-        set(CURLOPT_TIMEOUT, static_cast<long>(options.totalTimeoutSeconds));
+        require(CURLOPT_TIMEOUT, static_cast<long>(options.totalTimeoutSeconds));
     }
     if (!ok) {
+        _setUpError = "libcurl refused the transfer's settings";
         return false;
     }
     if (!_extraCaFile.empty()) {
         // A shared CA cache would let the added certificate leak into other transfers.
-        curl_easy_setopt(_easy, CURLOPT_CA_CACHE_TIMEOUT, 0L);
-        curl_easy_setopt(_easy, CURLOPT_SSL_CTX_DATA, this);
-        if (curl_easy_setopt(_easy, CURLOPT_SSL_CTX_FUNCTION, &CurlHandle::addExtraCa) !=
-            CURLE_OK) {
+        set(CURLOPT_CA_CACHE_TIMEOUT, 0L);
+        set(CURLOPT_SSL_CTX_DATA, this);
+        if (set(CURLOPT_SSL_CTX_FUNCTION, &CurlHandle::addExtraCa) != CURLE_OK) {
             // A TLS backend without context access: trust that file alone, still verified.
-            if (curl_easy_setopt(_easy, CURLOPT_CAINFO, _extraCaFile.c_str()) != CURLE_OK) {
+            if (set(CURLOPT_CAINFO, _extraCaFile.c_str()) != CURLE_OK) {
+                _setUpError = "the extra certificate file cannot be used";
                 return false;
             }
         }
@@ -85,7 +96,7 @@ bool CurlHandle::setUp(const std::string& url, const TransferOptions& options) {
 long CurlHandle::getResponseCode() const {
     long code = 0;
     if (_easy) {
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &code);
+        _curl->easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &code);
     }
     return code;
 }
@@ -94,7 +105,7 @@ std::string CurlHandle::describe(CURLcode code) const {
     if (_error[0] != '\0') {
         return _error;
     }
-    return curl_easy_strerror(code);
+    return _curl ? _curl->easyStrerror(code) : _setUpError;
 }
 
 }  // namespace engine

@@ -228,32 +228,28 @@ FileDownload::Outcome FileDownload::attempt(const Progress& progress, Status& st
 
     CurlHandle handle;
     if (!handle.setUp(_url, _options)) {
-        _error = "the download could not be set up";
+        _error = "the download could not be set up: " + handle.getSetUpError();
         status = Status::NETWORK;
         return Outcome::DONE;
     }
-    CURL* easy = handle.get();
-    curl_slist* headerList = nullptr;
     std::string range;
     if (a.offset > 0) {
         range = std::to_string(a.offset) + "-";
-        curl_easy_setopt(easy, CURLOPT_RANGE, range.c_str());
+        handle.set(CURLOPT_RANGE, range.c_str());
         if (!validator.empty()) {
-            headerList = curl_slist_append(nullptr, ("If-Range: " + validator).c_str());
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+            handle.setHeaders({"If-Range: " + validator});
         }
     }
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Attempt::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &a);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Attempt::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &a);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, _cancel);
+    handle.set(CURLOPT_FAILONERROR, 1L);
+    handle.set(CURLOPT_WRITEFUNCTION, &Attempt::onBody);
+    handle.set(CURLOPT_WRITEDATA, &a);
+    handle.set(CURLOPT_HEADERFUNCTION, &Attempt::onHeader);
+    handle.set(CURLOPT_HEADERDATA, &a);
+    handle.set(CURLOPT_NOPROGRESS, 0L);
+    handle.set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    handle.set(CURLOPT_XFERINFODATA, _cancel);
 
-    CURLcode res = curl_easy_perform(easy);
-    curl_slist_free_all(headerList);
+    CURLcode res = handle.perform();
     _httpStatus = handle.getResponseCode();
 
     if (_cancel && _cancel->load()) {
@@ -340,17 +336,16 @@ FileDownload::Status FileDownload::fetchText(const std::string& url, const Trans
     Sink sink{&text, maxBytes};
     CurlHandle handle;
     if (!handle.setUp(url, options)) {
-        error = "the request could not be set up";
+        error = "the request could not be set up: " + handle.getSetUpError();
         return Status::NETWORK;
     }
-    CURL* easy = handle.get();
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Sink::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, cancel);
-    CURLcode res = curl_easy_perform(easy);
+    handle.set(CURLOPT_FAILONERROR, 1L);
+    handle.set(CURLOPT_WRITEFUNCTION, &Sink::onBody);
+    handle.set(CURLOPT_WRITEDATA, &sink);
+    handle.set(CURLOPT_NOPROGRESS, 0L);
+    handle.set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    handle.set(CURLOPT_XFERINFODATA, cancel);
+    CURLcode res = handle.perform();
     if (cancel && cancel->load()) {
         error = "cancelled";
         return Status::CANCELLED;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/network/CurlHandle.h"
+#include "engine/network/CurlLibrary.h"
 #include "engine/network/HeaderCollector.h"
 
 namespace engine {
@@ -10,13 +11,10 @@ namespace engine {
 struct HttpWorker::Transfer {
     HttpJob job;
     CurlHandle handle;
-    curl_slist* headerList = nullptr;
     HeaderCollector collector;
     std::vector<char> body;
     bool tooLarge = false;
     bool headersTooLarge = false;
-
-    ~Transfer() { curl_slist_free_all(headerList); }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
@@ -40,95 +38,95 @@ struct HttpWorker::Transfer {
 };
 
 HttpWorker::HttpWorker(Done done) : _done(std::move(done)) {
-    CurlHandle::globalInit();
-    _multi = curl_multi_init();
-    if (_multi) {
-        _thread = std::thread([this] { run(); });
-    }
+    _thread = std::thread([this] { run(); });
 }
 
 HttpWorker::~HttpWorker() {
-    if (!_multi) {
-        return;
-    }
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _stop = true;
+        wake();
     }
-    curl_multi_wakeup(_multi);
     _thread.join();
-    for (auto& [easy, transfer] : _transfers) {
-        curl_multi_remove_handle(_multi, easy);
+}
+
+void HttpWorker::wake() {
+    if (_multi) {
+        _curl->multiWakeup(_multi);
     }
-    _transfers.clear();
-    curl_multi_cleanup(_multi);
 }
 
 void HttpWorker::submit(HttpJob job) {
-    if (!_multi) {
-        HttpResult result;
-        result.id = job.id;
-        result.replyTo = job.replyTo;
-        result.error = "the network layer could not start";
-        _done(std::move(result));
+    std::unique_lock<std::mutex> lock(_mutex);
+    if (!_startError.empty()) {
+        std::string error = _startError;
+        lock.unlock();
+        fail(std::move(job), error);
         return;
     }
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        _incoming.push_back(std::move(job));
-    }
-    curl_multi_wakeup(_multi);
+    _incoming.push_back(std::move(job));
+    wake();
 }
 
 void HttpWorker::cancel(std::uint64_t id) {
-    if (!_multi) {
-        return;
-    }
+    std::lock_guard<std::mutex> lock(_mutex);
+    _cancelled.push_back(id);
+    wake();
+}
+
+void HttpWorker::fail(HttpJob&& job, const std::string& error) {
+    HttpResult result;
+    result.id = job.id;
+    result.replyTo = job.replyTo;
+    result.error = error;
+    _done(std::move(result));
+}
+
+bool HttpWorker::startUp() {
+    std::string error;
+    _curl = CurlLibrary::get(&error);
+    void* multi = _curl ? _curl->multiInit() : nullptr;
+    std::vector<HttpJob> waiting;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _cancelled.push_back(id);
+        if (multi) {
+            _multi = multi;
+            return true;
+        }
+        _startError = "the network layer could not start: " +
+                      (error.empty() ? std::string("libcurl made no multi handle") : error);
+        waiting.swap(_incoming);
+        error = _startError;
     }
-    curl_multi_wakeup(_multi);
+    for (HttpJob& job : waiting) {
+        fail(std::move(job), error);
+    }
+    return false;
 }
 
 void HttpWorker::start(HttpJob&& job) {
     auto t = std::make_unique<Transfer>();
     t->job = std::move(job);
-    CURL* easy = t->handle.get();
     if (!t->handle.setUp(t->job.url, t->job.options)) {
-        HttpResult result;
-        result.id = t->job.id;
-        result.replyTo = t->job.replyTo;
-        result.error = "the request could not be set up";
-        _done(std::move(result));
+        fail(std::move(t->job), "the request could not be set up: " + t->handle.getSetUpError());
         return;
     }
+    CurlHandle& h = t->handle;
     if (t->job.post) {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(t->job.body.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t->job.body.data());
+        h.set(CURLOPT_POST, 1L);
+        h.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->job.body.size()));
+        h.set(CURLOPT_POSTFIELDS, t->job.body.data());
     } else {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        h.set(CURLOPT_HTTPGET, 1L);
     }
-    for (const auto& line : t->job.headers) {
-        if (curl_slist* next = curl_slist_append(t->headerList, line.c_str())) {
-            t->headerList = next;
-        }
-    }
-    if (t->headerList) {
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
-    }
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-    if (curl_multi_add_handle(_multi, easy) != CURLM_OK) {
-        HttpResult result;
-        result.id = t->job.id;
-        result.replyTo = t->job.replyTo;
-        result.error = "the request could not be queued";
-        _done(std::move(result));
+    h.setHeaders(t->job.headers);
+    h.set(CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    h.set(CURLOPT_WRITEDATA, t.get());
+    h.set(CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    h.set(CURLOPT_HEADERDATA, t.get());
+    CURL* easy = h.get();
+    if (_curl->multiAddHandle(_multi, easy) != CURLM_OK) {
+        fail(std::move(t->job), "the request could not be queued");
         return;
     }
     _transfers.emplace(easy, std::move(t));
@@ -141,7 +139,7 @@ void HttpWorker::finish(void* easy, int code) {
     }
     std::unique_ptr<Transfer> t = std::move(it->second);
     _transfers.erase(it);
-    curl_multi_remove_handle(_multi, easy);
+    _curl->multiRemoveHandle(_multi, easy);
 
     auto result_code = static_cast<CURLcode>(code);
     HttpResult result;
@@ -165,13 +163,19 @@ void HttpWorker::finish(void* easy, int code) {
 }
 
 void HttpWorker::run() {
+    if (!startUp()) {
+        return;
+    }
     std::vector<HttpJob> incoming;
     std::vector<std::uint64_t> cancelled;
+    void* multi = _multi;
     for (;;) {
         {
             std::lock_guard<std::mutex> lock(_mutex);
             if (_stop) {
-                return;
+                // Nobody wakes a handle that is about to go.
+                _multi = nullptr;
+                break;
             }
             incoming.swap(_incoming);
             cancelled.swap(_cancelled);
@@ -183,7 +187,7 @@ void HttpWorker::run() {
         for (std::uint64_t id : cancelled) {
             for (auto it = _transfers.begin(); it != _transfers.end(); ++it) {
                 if (it->second->job.id == id) {
-                    curl_multi_remove_handle(_multi, it->first);
+                    _curl->multiRemoveHandle(multi, it->first);
                     _transfers.erase(it);
                     break;
                 }
@@ -192,15 +196,20 @@ void HttpWorker::run() {
         cancelled.clear();
 
         int running = 0;
-        curl_multi_perform(_multi, &running);
+        _curl->multiPerform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(_multi, &left)) {
+        while (CURLMsg* msg = _curl->multiInfoRead(multi, &left)) {
             if (msg->msg == CURLMSG_DONE) {
                 finish(msg->easy_handle, msg->data.result);
             }
         }
-        curl_multi_poll(_multi, nullptr, 0, 1000, nullptr);
+        _curl->multiPoll(multi, nullptr, 0, 1000, nullptr);
     }
+    for (auto& [easy, transfer] : _transfers) {
+        _curl->multiRemoveHandle(multi, easy);
+    }
+    _transfers.clear();
+    _curl->multiCleanup(multi);
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+struct CurlLibrary;
+
 // What the worker needs to run one request: plain copies, so the worker never touches the
 // reference-counted objects of the main thread.
 struct HttpJob {
@@ -40,8 +42,10 @@ struct HttpResult {
     std::shared_ptr<MainThreadQueue> replyTo;
 };
 
-// One background thread running every transfer through libcurl's multi interface. `done`
-// runs on that thread for each finished job; cancelled jobs end without it.
+// One background thread running every transfer through libcurl's multi interface. The thread
+// loads libcurl itself, so neither start-up nor the first request waits for it; jobs sent
+// before it is ready wait, and fail with the reason when it cannot load. `done` runs on that
+// thread for each finished job; cancelled jobs end without it.
 class HttpWorker {
   public:
     using Done = std::function<void(HttpResult&&)>;
@@ -52,7 +56,6 @@ class HttpWorker {
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
 
-    bool isRunning() const { return _multi != nullptr; }
     void submit(HttpJob job);
     void cancel(std::uint64_t id);
 
@@ -60,12 +63,19 @@ class HttpWorker {
     struct Transfer;
 
     void run();
+    // Loads libcurl and makes the multi handle; false when either fails.
+    bool startUp();
+    void fail(HttpJob&& job, const std::string& error);
     void start(HttpJob&& job);
     void finish(void* easy, int code);
+    // Wakes the thread from its poll; _mutex held.
+    void wake();
 
     Done _done;
-    void* _multi = nullptr;
+    const CurlLibrary* _curl = nullptr;  // worker thread only
     std::mutex _mutex;
+    void* _multi = nullptr;   // set and cleared under _mutex, used by the worker thread
+    std::string _startError;  // under _mutex: why the thread could not start
     std::vector<HttpJob> _incoming;
     std::vector<std::uint64_t> _cancelled;
     bool _stop = false;
