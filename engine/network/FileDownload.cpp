@@ -64,6 +64,14 @@ int onProgress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return flag && flag->load() ? 1 : 0;
 }
 
+// A transfer that fails on an error status and ends soon after `cancel` is raised.
+void failFastAndCancellable(CurlHandle& handle, const std::atomic<bool>* cancel) {
+    handle.set(CURLOPT_FAILONERROR, 1L);
+    handle.set(CURLOPT_NOPROGRESS, 0L);
+    handle.set(CURLOPT_XFERINFOFUNCTION, &onProgress);
+    handle.set(CURLOPT_XFERINFODATA, cancel);
+}
+
 }  // namespace
 
 struct FileDownload::Attempt {
@@ -240,14 +248,11 @@ FileDownload::Outcome FileDownload::attempt(const Progress& progress, Status& st
             handle.setHeaders({"If-Range: " + validator});
         }
     }
-    handle.set(CURLOPT_FAILONERROR, 1L);
+    failFastAndCancellable(handle, _cancel);
     handle.set(CURLOPT_WRITEFUNCTION, &Attempt::onBody);
     handle.set(CURLOPT_WRITEDATA, &a);
     handle.set(CURLOPT_HEADERFUNCTION, &Attempt::onHeader);
     handle.set(CURLOPT_HEADERDATA, &a);
-    handle.set(CURLOPT_NOPROGRESS, 0L);
-    handle.set(CURLOPT_XFERINFOFUNCTION, &onProgress);
-    handle.set(CURLOPT_XFERINFODATA, _cancel);
 
     CURLcode res = handle.perform();
     _httpStatus = handle.getResponseCode();
@@ -339,12 +344,9 @@ FileDownload::Status FileDownload::fetchText(const std::string& url, const Trans
         error = "the request could not be set up: " + handle.getSetUpError();
         return Status::NETWORK;
     }
-    handle.set(CURLOPT_FAILONERROR, 1L);
+    failFastAndCancellable(handle, cancel);
     handle.set(CURLOPT_WRITEFUNCTION, &Sink::onBody);
     handle.set(CURLOPT_WRITEDATA, &sink);
-    handle.set(CURLOPT_NOPROGRESS, 0L);
-    handle.set(CURLOPT_XFERINFOFUNCTION, &onProgress);
-    handle.set(CURLOPT_XFERINFODATA, cancel);
     CURLcode res = handle.perform();
     if (cancel && cancel->load()) {
         error = "cancelled";
