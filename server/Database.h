@@ -12,9 +12,9 @@
 namespace server {
 
 // One connection to the server's database: a SQLite file, or a PostgreSQL server when the
-// address starts with "postgresql://" (or "postgres://"). Statements are always prepared and
-// bound (Statement) and kept for reuse; `exec` is only for fixed SQL text of this program.
-// Not thread-safe: one user at a time.
+// address starts with "postgresql://" (or "postgres://") and the program links PostgreSQL
+// support. Statements are always prepared and bound (Statement) and kept for reuse; `exec` is
+// only for fixed SQL text of this program. Not thread-safe: one user at a time.
 class Database {
   public:
     enum class Engine { Sqlite, Postgres };
