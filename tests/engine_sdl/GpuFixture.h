@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -45,9 +49,11 @@ class GpuTest : public ::testing::Test {
         Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
             kWidth, kHeight, ResolutionPolicy::EXACT_FIT);
         ASSERT_NE(Graphics::getInstance()->getGpuRenderer(), nullptr);
+        // A parameterised test's name holds a '/', which would leave a folder behind.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
         _dir = std::filesystem::temp_directory_path() /
-               ("gg_drawing_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("gg_drawing_" + std::to_string(::getpid()) + "_" + name);
         std::filesystem::create_directories(_dir);
     }
 
@@ -101,16 +107,32 @@ class GpuTest : public ::testing::Test {
 };
 
 // Runs this test program again in a child process with `env` (NAME=value words) set and
-// only the tests `filter` names; its exit status.
+// only the tests `filter` names; its exit status. A failing child's output goes to this
+// test's log, so the log names what failed in it.
 inline int rerunSelf(const std::string& env, const std::string& filter) {
     char self[4096] = {};
     ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (n <= 0) {
         return -1;
     }
-    std::string command =
-        env + " '" + self + "' --gtest_brief=1 --gtest_filter='" + filter + "' > /dev/null 2>&1";
-    return std::system(command.c_str());
+    std::string log = (std::filesystem::temp_directory_path() /
+                       ("gg_child_" + std::to_string(::getpid()) + ".log"))
+                          .string();
+    std::string command = env + " '" + self + "' --gtest_brief=1 --gtest_filter='" + filter +
+                          "' > '" + log + "' 2>&1";
+    int status = std::system(command.c_str());
+    if (status != 0) {
+        std::ifstream in(log);
+        if (status > 0 && WIFSIGNALED(status)) {
+            std::cerr << "child killed by signal " << WTERMSIG(status);
+        } else {
+            std::cerr << "child exited with " << (status > 0 ? WEXITSTATUS(status) : status);
+        }
+        std::cerr << ":\n" << in.rdbuf() << "\n";
+    }
+    std::error_code ec;
+    std::filesystem::remove(log, ec);
+    return status;
 }
 
 inline bool near(const Color4B& a, const Color4B& b, int tolerance = 2) {
